@@ -88,6 +88,11 @@ enum class ControlKind {
   ProgressBar,  // smooth, range 0..100
 };
 
+// The font of a control: a numbered font, the platform's standard control font, or (until every
+// caller names its font) the current default control font.
+inline constexpr FontNumber kStandardFont = -1;
+inline constexpr FontNumber kDefaultControlFont = -2;
+
 struct ControlSpec {
   ControlKind kind = ControlKind::Label;
   int x = 0;
@@ -97,6 +102,7 @@ struct ControlSpec {
   std::string text;
   int picture = -1;  // PictureBox
   int group = 0;     // RadioOption
+  FontNumber font = kDefaultControlFont;
 };
 
 // Creates a control in a window, or inside a panel of that window when panel is not 0, in the

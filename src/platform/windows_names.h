@@ -65,6 +65,9 @@ inline constexpr int CSIDL_COMMON_PROGRAMS = 0x17;
 inline constexpr int CSIDL_COMMON_DESKTOPDIRECTORY = 0x19;
 inline constexpr int CSIDL_PROGRAM_FILES = 0x26;
 
+// Show command of a window opened normally.
+inline constexpr int SW_SHOWNORMAL = 1;
+
 // The control-colour request sent before a static text control is painted.
 inline constexpr std::uint32_t WM_CTLCOLORSTATIC = 0x138;
 

@@ -8,6 +8,7 @@ void Reset() {
   internal::ResetProcess();
   internal::ResetRegistry();
   internal::ResetFiles();
+  internal::ResetShell();
   internal::ResetMessageBoxes();
   internal::ResetGui();
   internal::ResetText();

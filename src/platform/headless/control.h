@@ -52,8 +52,13 @@ void SetLocalTime(const platform::LocalDateTime& time);
 void SetPixelsPerInch(int pixelsPerInch);
 void SetOsVersion(const platform::OsVersion& version);
 void SetTemporaryFolder(const std::string& folder);  // "" = the system gives none
-// The path the shell reports for a CSIDL; "" = not found.
+// The path the shell reports for a CSIDL; "" = not found. A fresh machine has the desktop
+// (C:\Users\Tester\Desktop), the programs folders (C:\Users\Tester\AppData\Roaming\...\Start
+// Menu\Programs and C:\ProgramData\Microsoft\Windows\Start Menu\Programs), the public
+// desktop (C:\Users\Public\Desktop) and C:\Program Files, all existing as folders.
 void SetSpecialFolder(int csidl, const std::string& path);
+// The ShellLink object cannot be created: saving links fails.
+void FailShellLinks(bool fail);
 
 // ---- Mutexes ----------------------------------------------------------------------------
 

@@ -107,8 +107,9 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.panel = panel;
   control.layout = layout;
   control.text = layout.text;
-  control.font = headless::LoadedFont(Gui().defaultFont);
-  control.fontNumber = control.font ? Gui().defaultFont : -1;
+  const FontNumber font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
+  control.font = headless::LoadedFont(font);
+  control.fontNumber = control.font ? font : -1;
   Gui().controls.push_back(control);
   Gui().controlOpening.push_back(extras->opening);
   return control.id;

@@ -14,6 +14,7 @@ void ResetMessageBoxes();
 void ResetGui();
 void ResetText();
 void ResetEmbedded();
+void ResetShell();  // after ResetFiles: it makes the special folders
 
 // Upper-casing by the rules of code page 1252, as the system does it for ANSI texts.
 std::string UpperCase1252(const std::string& text);

@@ -135,8 +135,8 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
       nullptr);
   if (control.handle == nullptr) return 0;
 
-  HFONT font = win32::FontHandleOf(Gui().defaultFont);
-  control.font = Gui().defaultFont;
+  control.font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
+  HFONT font = win32::FontHandleOf(control.font);
   if (font == nullptr) {
     font = win32::FontHandleOf(-1);
     control.font = -1;

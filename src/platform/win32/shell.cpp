@@ -1,0 +1,99 @@
+// Shell services on the Windows API: special folders through item lists, links through the
+// ShellLink object. Texts cross into the shell as UTF-16 converted from code page 1252.
+#include "platform/shell.h"
+
+#include "platform/win32/com.h"
+#include "platform/win32/windows_api.h"
+
+#include <shlobj.h>
+
+namespace platform {
+namespace {
+
+constexpr UINT kCodePage = 1252;
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size =
+      MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string Narrow(const wchar_t* text) {
+  const int size = WideCharToMultiByte(kCodePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(kCodePage, 0, text, -1, narrow.data(), size, nullptr, nullptr);
+  narrow.resize(static_cast<std::size_t>(size - 1));
+  return narrow;
+}
+
+win32::ComPointer<IShellLinkW> NewShellLink() {
+  win32::ComPointer<IShellLinkW> link;
+  CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                   reinterpret_cast<void**>(link.receive()));
+  return link;
+}
+
+win32::ComPointer<IPersistFile> PersistFileOf(IShellLinkW* link) {
+  win32::ComPointer<IPersistFile> file;
+  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.receive()));
+  return file;
+}
+
+}  // namespace
+
+std::string SpecialFolderLocation(int csidl) {
+  win32::ItemList items;
+  if (SHGetSpecialFolderLocation(nullptr, csidl, items.receive()) != S_OK) return {};
+  char path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListA(items.get(), path)) return {};
+  return path;
+}
+
+bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {
+  const win32::ComApartment apartment;
+  const win32::ComPointer<IShellLinkW> link = NewShellLink();
+  if (!link) return false;
+  link->SetPath(Wide(fields.target).c_str());
+  link->SetArguments(Wide(fields.arguments).c_str());
+  link->SetWorkingDirectory(Wide(fields.workingFolder).c_str());
+  link->SetDescription(Wide(fields.description).c_str());
+  link->SetShowCmd(fields.showCommand);
+  link->SetHotkey(static_cast<WORD>(fields.hotkey));
+  link->SetIconLocation(Wide(fields.iconPath).c_str(), fields.iconIndex);
+  const win32::ComPointer<IPersistFile> file = PersistFileOf(link.get());
+  return file && file->Save(Wide(linkPath).c_str(), TRUE) == S_OK;
+}
+
+std::optional<ShellLink> LoadShellLink(const std::string& linkPath) {
+  const win32::ComApartment apartment;
+  const win32::ComPointer<IShellLinkW> link = NewShellLink();
+  if (!link) return std::nullopt;
+  const win32::ComPointer<IPersistFile> file = PersistFileOf(link.get());
+  if (!file || file->Load(Wide(linkPath).c_str(), STGM_READ) != S_OK) return std::nullopt;
+  ShellLink fields;
+  wchar_t text[1024] = {};
+  if (link->GetPath(text, 1024, nullptr, SLGP_RAWPATH) == S_OK) fields.target = Narrow(text);
+  text[0] = L'\0';
+  if (link->GetArguments(text, 1024) == S_OK) fields.arguments = Narrow(text);
+  text[0] = L'\0';
+  if (link->GetWorkingDirectory(text, 1024) == S_OK) fields.workingFolder = Narrow(text);
+  text[0] = L'\0';
+  if (link->GetDescription(text, 1024) == S_OK) fields.description = Narrow(text);
+  text[0] = L'\0';
+  int iconIndex = 0;
+  if (link->GetIconLocation(text, 1024, &iconIndex) == S_OK) {
+    fields.iconPath = Narrow(text);
+    fields.iconIndex = iconIndex;
+  }
+  link->GetShowCmd(&fields.showCommand);
+  WORD hotkey = 0;
+  link->GetHotkey(&hotkey);
+  fields.hotkey = hotkey;
+  return fields;
+}
+
+}  // namespace platform
