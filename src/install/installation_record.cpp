@@ -18,7 +18,7 @@ bool ReadLittleEndian32(const platform::FileHandle& file, std::uint64_t offset,
                         std::uint32_t& value) {
   std::uint8_t bytes[4];
   if (!platform::SeekInFile(file, offset) ||
-      platform::ReadFromFile(file, bytes, sizeof(bytes)) != sizeof(bytes)) {
+      platform::ReadFromFile(file, bytes, sizeof(bytes)).bytes != sizeof(bytes)) {
     return false;
   }
   value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |

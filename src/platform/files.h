@@ -7,7 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows_names.h"
+
 namespace platform {
+
+// Why a file service failed: the Windows error code (ERROR_SUCCESS when it did not fail).
+using FileError = ResultCode;
+struct FileStatus {
+  FileError error = ERROR_SUCCESS;
+  bool Ok() const { return error == ERROR_SUCCESS; }
+};
 
 enum class PathKind { Missing, File, Folder };
 PathKind QueryPath(const std::string& path);
@@ -15,16 +24,16 @@ PathKind QueryPath(const std::string& path);
 // Size of a file in bytes; -1 when there is no file of that name.
 std::int64_t FileSize(const std::string& path);
 
-// Creates one folder level; false when it could not be created (also when it exists).
-bool MakeFolder(const std::string& path);
+// Creates one folder level; ERROR_ALREADY_EXISTS when it exists.
+FileStatus MakeFolder(const std::string& path);
 // True when the folder exists and its entries can be listed.
 bool CanListFolder(const std::string& path);
 // Names of the entries of a folder (files and folders, without "." and ".."); empty on failure.
 std::vector<std::string> ListFolder(const std::string& path);
-// Deletes a file; false when it is missing, locked or protected.
-bool RemoveFile(const std::string& path);
+// Deletes a file.
+FileStatus RemoveFile(const std::string& path);
 // Deletes a folder with everything in it, resetting each file's attributes to normal first.
-bool RemoveFolderTree(const std::string& path);
+FileStatus RemoveFolderTree(const std::string& path);
 
 // An open file. Closes itself when it goes out of scope.
 struct FileHandle;
@@ -32,15 +41,19 @@ void CloseFile(FileHandle& file);
 
 struct FileHandle {
   std::uintptr_t handle = 0;
+  FileError error = ERROR_SUCCESS;  // why it did not open
 
   FileHandle() = default;
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
-  FileHandle(FileHandle&& other) noexcept : handle(other.handle) { other.handle = 0; }
+  FileHandle(FileHandle&& other) noexcept : handle(other.handle), error(other.error) {
+    other.handle = 0;
+  }
   FileHandle& operator=(FileHandle&& other) noexcept {
     if (this != &other) {
       CloseFile(*this);
       handle = other.handle;
+      error = other.error;
       other.handle = 0;
     }
     return *this;
@@ -55,17 +68,22 @@ FileHandle CreateFileForWriting(const std::string& path);
 FileHandle OpenFileForWriting(const std::string& path);
 // Opens an existing file for reading; others may read and write it meanwhile.
 FileHandle OpenFileForReading(const std::string& path);
-// Writes bytes at the current position; returns how many were written.
-std::size_t WriteToFile(const FileHandle& file, const void* data, std::size_t size);
-// Reads up to size bytes from the current position; returns how many were read.
-std::size_t ReadFromFile(const FileHandle& file, void* data, std::size_t size);
+// How many bytes a read or write moved, and why it stopped short when it did.
+struct Transfer {
+  std::size_t bytes = 0;
+  FileError error = ERROR_SUCCESS;
+};
+// Writes bytes at the current position; all of them unless an error stops it.
+Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size);
+// Reads up to size bytes from the current position; fewer at the end of the file.
+Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size);
 // Moves the position to the given offset from the start; false on failure.
 bool SeekInFile(const FileHandle& file, std::uint64_t offset);
 // Closes the file; the handle is empty afterwards. Closing an empty handle does nothing.
 void CloseFile(FileHandle& file);
 
 // Whole-file conveniences built on the calls above.
-bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+FileStatus WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 }  // namespace platform

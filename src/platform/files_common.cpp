@@ -3,12 +3,12 @@
 
 namespace platform {
 
-bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+FileStatus WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   FileHandle file = CreateFileForWriting(path);
-  if (!file.IsOpen()) return false;
-  const bool complete = WriteToFile(file, bytes.data(), bytes.size()) == bytes.size();
+  if (!file.IsOpen()) return {file.error};
+  const Transfer written = WriteToFile(file, bytes.data(), bytes.size());
   CloseFile(file);
-  return complete;
+  return {written.error};
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
@@ -17,7 +17,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
   FileHandle file = OpenFileForReading(path);
   if (!file.IsOpen()) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (ReadFromFile(file, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
+  if (ReadFromFile(file, bytes.data(), bytes.size()).bytes != bytes.size()) return std::nullopt;
   return bytes;
 }
 

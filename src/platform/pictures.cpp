@@ -55,7 +55,7 @@ std::optional<Image> LoadBmpFile(const std::string& path) {
 bool SaveBmpFile(const std::string& path, const Image& image) {
   const std::vector<std::uint8_t> bytes = EncodeBmp24(image);
   if (bytes.empty()) return false;
-  if (WriteWholeFile(path, bytes)) return true;
+  if (WriteWholeFile(path, bytes).Ok()) return true;
   // A picture cut short by a full disk would only fail later, when it is read: none is better.
   RemoveFile(path);
   return false;

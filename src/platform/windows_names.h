@@ -34,13 +34,21 @@ inline constexpr std::uint32_t REG_MULTI_SZ = 7;
 inline constexpr std::uint32_t KEY_READ = 0x20019;
 inline constexpr std::uint32_t KEY_ALL_ACCESS = 0xF003F;
 
-// Result codes of the registry functions.
+// Result codes of the registry functions, and the error codes of the file functions.
 using ResultCode = std::int32_t;
 inline constexpr ResultCode ERROR_SUCCESS = 0;
 inline constexpr ResultCode ERROR_FILE_NOT_FOUND = 2;
+inline constexpr ResultCode ERROR_PATH_NOT_FOUND = 3;
 inline constexpr ResultCode ERROR_ACCESS_DENIED = 5;
 inline constexpr ResultCode ERROR_INVALID_HANDLE = 6;
+inline constexpr ResultCode ERROR_SHARING_VIOLATION = 32;
+inline constexpr ResultCode ERROR_FILE_EXISTS = 80;
 inline constexpr ResultCode ERROR_INVALID_PARAMETER = 87;
+inline constexpr ResultCode ERROR_DISK_FULL = 112;
+inline constexpr ResultCode ERROR_INVALID_NAME = 123;
+inline constexpr ResultCode ERROR_DIR_NOT_EMPTY = 145;
+inline constexpr ResultCode ERROR_ALREADY_EXISTS = 183;
+inline constexpr ResultCode ERROR_FILENAME_EXCED_RANGE = 206;
 inline constexpr ResultCode ERROR_MORE_DATA = 234;
 
 // Message box styles and answers.

@@ -30,7 +30,7 @@ TEST(SystemContract, TheTemporaryFolderEndsWithABackslashAndExists) {
   const std::string folder = TemporaryFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '\\');
-  EXPECT_TRUE(CanListFolder(folder) || MakeFolder(folder));
+  EXPECT_TRUE(CanListFolder(folder) || MakeFolder(folder).Ok());
 }
 
 TEST(SystemContract, APauseAdvancesTheTickCount) {

@@ -122,7 +122,7 @@ TEST_F(LinkTimeStampTest, ReadsTheStampOrGivesTheEmptyText) {
       {"empty file", {}, ""},
   };
   for (const Fixture& fixture : fixtures) {
-    ASSERT_TRUE(platform::WriteWholeFile("C:\\fixture.exe", fixture.bytes));
+    ASSERT_TRUE(platform::WriteWholeFile("C:\\fixture.exe", fixture.bytes).Ok());
     EXPECT_EQ(install::LinkTimeStampText("C:\\fixture.exe"), fixture.text) << fixture.what;
   }
   EXPECT_EQ(headless::OpenFileCount(), 0);
@@ -130,7 +130,7 @@ TEST_F(LinkTimeStampTest, ReadsTheStampOrGivesTheEmptyText) {
 
 TEST_F(LinkTimeStampTest, AMissingOrLockedFileGivesTheEmptyText) {
   EXPECT_EQ(install::LinkTimeStampText("C:\\missing.exe"), "");
-  ASSERT_TRUE(platform::WriteWholeFile("C:\\locked.exe", PeFixture(64, 0x4550, 5, 128)));
+  ASSERT_TRUE(platform::WriteWholeFile("C:\\locked.exe", PeFixture(64, 0x4550, 5, 128)).Ok());
   headless::LockFile("C:\\locked.exe", true);
   EXPECT_EQ(install::LinkTimeStampText("C:\\locked.exe"), "");
 }

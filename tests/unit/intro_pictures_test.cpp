@@ -80,15 +80,15 @@ TEST_F(IntroPicturesTest, PictureOneOfAnotherSizeIsHeldAt110By300) {
 }
 
 TEST_F(IntroPicturesTest, StagingOverwritesOldFiles) {
-  ASSERT_TRUE(platform::MakeFolder(std::string(kFolder)));
-  ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_002.bmp", {'o', 'l', 'd'}));
+  ASSERT_TRUE(platform::MakeFolder(std::string(kFolder)).Ok());
+  ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_002.bmp", {'o', 'l', 'd'}).Ok());
   driver::StageIntroPictures();
   EXPECT_EQ(Staged("pic_002.bmp")->width, 226);
 }
 
 TEST_F(IntroPicturesTest, RemovalDeletesExactlyTheThreePictures) {
   driver::StageIntroPictures();
-  ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_004.bmp", {'c'}));
+  ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_004.bmp", {'c'}).Ok());
   driver::RemoveIntroPictures();
   driver::RemoveIntroPictures();
   EXPECT_EQ(platform::ListFolder(kFolder), std::vector<std::string>{"pic_004.bmp"});

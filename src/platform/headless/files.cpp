@@ -93,12 +93,23 @@ bool OpenAtAll(const std::string& key) {
                      [&](const auto& item) { return item.second.key == key; });
 }
 
-// Whether a new entry may be made at key: parent folder present and not refused.
-bool MayCreate(const std::string& key) {
+// Why a new entry may not be made at key: its parent folder is missing or refused.
+platform::FileError CreationError(const std::string& key) {
   const std::string parent = Parent(key);
   const Entry* folder = Lookup(parent);
-  return !parent.empty() && folder != nullptr && folder->folder &&
-         F().refusedFolders.count(parent) == 0;
+  if (parent.empty() || folder == nullptr || !folder->folder) return platform::ERROR_PATH_NOT_FOUND;
+  if (F().refusedFolders.count(parent) != 0) return platform::ERROR_ACCESS_DENIED;
+  return platform::ERROR_SUCCESS;
+}
+
+bool Locked(const std::string& key) {
+  return F().locked.count(key) != 0;
+}
+
+platform::FileHandle Failed(platform::FileError error) {
+  platform::FileHandle file;
+  file.error = error;
+  return file;
 }
 
 platform::FileHandle Open(const std::string& key, bool write) {
@@ -165,11 +176,13 @@ std::int64_t FileSize(const std::string& path) {
   return static_cast<std::int64_t>(entry->bytes.size());
 }
 
-bool MakeFolder(const std::string& path) {
+FileStatus MakeFolder(const std::string& path) {
   const std::string key = Normalise(path);
-  if (key.empty() || Lookup(key) != nullptr || !headless::MayCreate(key)) return false;
+  if (key.empty()) return {ERROR_PATH_NOT_FOUND};
+  if (Lookup(key) != nullptr) return {ERROR_ALREADY_EXISTS};
+  if (const FileError error = headless::CreationError(key)) return {error};
   F().entries[key] = headless::Entry{headless::LastPart(path), true, {}};
-  return true;
+  return {};
 }
 
 bool CanListFolder(const std::string& path) {
@@ -187,70 +200,85 @@ std::vector<std::string> ListFolder(const std::string& path) {
   return names;
 }
 
-bool RemoveFile(const std::string& path) {
+FileStatus RemoveFile(const std::string& path) {
   const std::string key = Normalise(path);
   const headless::Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->folder) return false;
-  if (F().locked.count(key) != 0 || headless::OpenAtAll(key)) return false;
+  if (entry == nullptr) {
+    return {headless::CreationError(key) == ERROR_PATH_NOT_FOUND ? ERROR_PATH_NOT_FOUND
+                                                                 : ERROR_FILE_NOT_FOUND};
+  }
+  if (entry->folder) return {ERROR_ACCESS_DENIED};
+  if (headless::Locked(key) || headless::OpenAtAll(key)) return {ERROR_SHARING_VIOLATION};
   F().entries.erase(key);
-  return true;
+  return {};
 }
 
-bool RemoveFolderTree(const std::string& path) {
+FileStatus RemoveFolderTree(const std::string& path) {
   const std::string key = Normalise(path);
   const headless::Entry* entry = Lookup(key);
-  if (entry == nullptr || !entry->folder || key.size() <= 3) return false;
-  bool all = true;
+  if (entry == nullptr) return {ERROR_PATH_NOT_FOUND};
+  if (!entry->folder || key.size() <= 3) return {ERROR_ACCESS_DENIED};
+  FileStatus status;
   for (const std::string& name : ListFolder(path)) {
     const std::string child = key + "\\" + name;
-    const bool removed =
+    const FileStatus removed =
         QueryPath(child) == PathKind::Folder ? RemoveFolderTree(child) : RemoveFile(child);
-    all = all && removed;
+    if (status.Ok()) status = removed;
   }
-  if (!all) return false;
+  if (!status.Ok()) return status;
   F().entries.erase(key);
-  return true;
+  return {};
 }
 
-FileHandle CreateFileForWriting(const std::string& path) {
+namespace {
+
+// Opens for writing, making the file when missing; truncate empties an existing one.
+FileHandle OpenWriter(const std::string& path, bool truncate) {
   const std::string key = Normalise(path);
-  if (key.empty()) return {};
+  if (key.empty()) return headless::Failed(ERROR_PATH_NOT_FOUND);
   headless::Entry* entry = Lookup(key);
   if (entry != nullptr) {
-    if (entry->folder || F().locked.count(key) != 0 || headless::OpenForWriting(key)) return {};
-    entry->bytes.clear();
+    if (entry->folder) return headless::Failed(ERROR_ACCESS_DENIED);
+    if (headless::Locked(key) || headless::OpenForWriting(key)) {
+      return headless::Failed(ERROR_SHARING_VIOLATION);
+    }
+    if (truncate) entry->bytes.clear();
   } else {
-    if (!headless::MayCreate(key)) return {};
+    if (const FileError error = headless::CreationError(key)) return headless::Failed(error);
     F().entries[key] = headless::Entry{headless::LastPart(path), false, {}};
   }
   return headless::Open(key, true);
+}
+
+}  // namespace
+
+FileHandle CreateFileForWriting(const std::string& path) {
+  return OpenWriter(path, true);
 }
 
 FileHandle OpenFileForWriting(const std::string& path) {
-  const std::string key = Normalise(path);
-  if (key.empty()) return {};
-  const headless::Entry* entry = Lookup(key);
-  if (entry != nullptr) {
-    if (entry->folder || F().locked.count(key) != 0 || headless::OpenForWriting(key)) return {};
-  } else {
-    if (!headless::MayCreate(key)) return {};
-    F().entries[key] = headless::Entry{headless::LastPart(path), false, {}};
-  }
-  return headless::Open(key, true);
+  return OpenWriter(path, false);
 }
 
 FileHandle OpenFileForReading(const std::string& path) {
   const std::string key = Normalise(path);
   const headless::Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->folder || F().locked.count(key) != 0) return {};
+  if (entry == nullptr) {
+    return headless::Failed(key.empty() || headless::CreationError(key) == ERROR_PATH_NOT_FOUND
+                                ? ERROR_PATH_NOT_FOUND
+                                : ERROR_FILE_NOT_FOUND);
+  }
+  if (entry->folder) return headless::Failed(ERROR_ACCESS_DENIED);
+  if (headless::Locked(key)) return headless::Failed(ERROR_SHARING_VIOLATION);
   return headless::Open(key, false);
 }
 
-std::size_t WriteToFile(const FileHandle& file, const void* data, std::size_t size) {
+Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size) {
   auto it = F().open.find(file.handle);
-  if (it == F().open.end() || !it->second.write) return 0;
+  if (it == F().open.end()) return {0, ERROR_INVALID_HANDLE};
+  if (!it->second.write) return {0, ERROR_ACCESS_DENIED};
   headless::Entry* entry = Lookup(it->second.key);
-  if (entry == nullptr) return 0;
+  if (entry == nullptr) return {0, ERROR_INVALID_HANDLE};
   std::size_t count = size;
   if (F().bytesUntilFull >= 0) {
     count = std::min<std::size_t>(count, static_cast<std::size_t>(F().bytesUntilFull));
@@ -261,21 +289,21 @@ std::size_t WriteToFile(const FileHandle& file, const void* data, std::size_t si
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   std::copy(bytes, bytes + count, entry->bytes.begin() + static_cast<std::ptrdiff_t>(position));
   position += count;
-  return count;
+  return {count, count < size ? ERROR_DISK_FULL : ERROR_SUCCESS};
 }
 
-std::size_t ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
+Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
   auto it = F().open.find(file.handle);
-  if (it == F().open.end()) return 0;
+  if (it == F().open.end()) return {0, ERROR_INVALID_HANDLE};
   const headless::Entry* entry = Lookup(it->second.key);
-  if (entry == nullptr) return 0;
+  if (entry == nullptr) return {0, ERROR_INVALID_HANDLE};
   std::size_t& position = it->second.position;
-  if (position >= entry->bytes.size()) return 0;
+  if (position >= entry->bytes.size()) return {};
   const std::size_t count = std::min(size, entry->bytes.size() - position);
   std::copy_n(entry->bytes.begin() + static_cast<std::ptrdiff_t>(position), count,
               static_cast<std::uint8_t*>(data));
   position += count;
-  return count;
+  return {count, ERROR_SUCCESS};
 }
 
 bool SeekInFile(const FileHandle& file, std::uint64_t offset) {

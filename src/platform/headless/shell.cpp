@@ -114,7 +114,7 @@ bool SaveShellLink(const std::string& linkPath, const ShellLink& link) {
   }
   for (int number : {link.iconIndex, link.showCommand, link.hotkey})
     headless::PutNumber(bytes, static_cast<std::uint32_t>(number));
-  return WriteWholeFile(linkPath, bytes);
+  return WriteWholeFile(linkPath, bytes).Ok();
 }
 
 std::optional<ShellLink> LoadShellLink(const std::string& linkPath) {

@@ -17,8 +17,17 @@ FileHandle Open(const std::string& path, DWORD access, DWORD share, DWORD dispos
   FileHandle file;
   HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) file.handle = reinterpret_cast<std::uintptr_t>(handle);
+  if (handle != INVALID_HANDLE_VALUE) {
+    file.handle = reinterpret_cast<std::uintptr_t>(handle);
+  } else {
+    file.error = static_cast<FileError>(GetLastError());
+  }
   return file;
+}
+
+// The status of a call that reports failure with FALSE and GetLastError.
+FileStatus StatusOf(BOOL succeeded) {
+  return {succeeded ? ERROR_SUCCESS : static_cast<FileError>(GetLastError())};
 }
 
 std::string WithBackslash(const std::string& folder) {
@@ -40,8 +49,8 @@ std::int64_t FileSize(const std::string& path) {
   return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-bool MakeFolder(const std::string& path) {
-  return CreateDirectoryA(path.c_str(), nullptr) != 0;
+FileStatus MakeFolder(const std::string& path) {
+  return StatusOf(CreateDirectoryA(path.c_str(), nullptr));
 }
 
 bool CanListFolder(const std::string& path) {
@@ -62,27 +71,32 @@ std::vector<std::string> ListFolder(const std::string& path) {
   return names;
 }
 
-bool RemoveFile(const std::string& path) {
-  return DeleteFileA(path.c_str()) != 0;
+FileStatus RemoveFile(const std::string& path) {
+  return StatusOf(DeleteFileA(path.c_str()));
 }
 
-bool RemoveFolderTree(const std::string& path) {
+FileStatus RemoveFolderTree(const std::string& path) {
   std::string folder = path;
   while (folder.size() > 3 && folder.back() == '\\')
     folder.pop_back();
-  if (QueryPath(folder) != PathKind::Folder) return false;
-  bool all = true;
+  const PathKind kind = QueryPath(folder);
+  if (kind == PathKind::Missing) return {ERROR_PATH_NOT_FOUND};
+  if (kind != PathKind::Folder || folder.size() <= 3) return {ERROR_ACCESS_DENIED};
+  FileStatus status;
   for (const std::string& name : ListFolder(folder)) {
     const std::string child = folder + "\\" + name;
+    FileStatus removed;
     if (QueryPath(child) == PathKind::Folder) {
-      all = RemoveFolderTree(child) && all;
+      removed = RemoveFolderTree(child);
     } else {
       SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      all = (DeleteFileA(child.c_str()) != 0) && all;
+      removed = StatusOf(DeleteFileA(child.c_str()));
     }
+    if (status.Ok()) status = removed;
   }
   SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-  return (RemoveDirectoryA(folder.c_str()) != 0) && all;
+  const FileStatus own = StatusOf(RemoveDirectoryA(folder.c_str()));
+  return status.Ok() ? own : status;
 }
 
 FileHandle CreateFileForWriting(const std::string& path) {
@@ -97,28 +111,39 @@ FileHandle OpenFileForReading(const std::string& path) {
   return Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
 }
 
-std::size_t WriteToFile(const FileHandle& file, const void* data, std::size_t size) {
-  std::size_t total = 0;
+Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size) {
+  Transfer transfer;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
-  while (total < size) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
+  while (transfer.bytes < size) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - transfer.bytes, 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(Handle(file), bytes + total, chunk, &written, nullptr) || written == 0) break;
-    total += written;
+    if (!WriteFile(Handle(file), bytes + transfer.bytes, chunk, &written, nullptr)) {
+      transfer.error = static_cast<FileError>(GetLastError());
+      break;
+    }
+    if (written == 0) {
+      transfer.error = ERROR_DISK_FULL;
+      break;
+    }
+    transfer.bytes += written;
   }
-  return total;
+  return transfer;
 }
 
-std::size_t ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
-  std::size_t total = 0;
+Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
+  Transfer transfer;
   auto* bytes = static_cast<std::uint8_t*>(data);
-  while (total < size) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
+  while (transfer.bytes < size) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - transfer.bytes, 1u << 30));
     DWORD read = 0;
-    if (!ReadFile(Handle(file), bytes + total, chunk, &read, nullptr) || read == 0) break;
-    total += read;
+    if (!ReadFile(Handle(file), bytes + transfer.bytes, chunk, &read, nullptr)) {
+      transfer.error = static_cast<FileError>(GetLastError());
+      break;
+    }
+    if (read == 0) break;
+    transfer.bytes += read;
   }
-  return total;
+  return transfer;
 }
 
 bool SeekInFile(const FileHandle& file, std::uint64_t offset) {
