@@ -3,6 +3,7 @@
 #include "platform/gui.h"
 #include "platform/headless/control.h"
 #include "platform/headless/gui_store.h"
+#include "platform/headless/internal.h"
 
 namespace headless {
 namespace {
@@ -106,7 +107,9 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.window = window;
   control.panel = panel;
   control.layout = layout;
-  control.text = layout.text;
+  control.text = layout.kind == ControlKind::FolderTree
+                     ? headless::internal::FolderTreeOpenedAt(layout.text)
+                     : layout.text;
   const FontNumber font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
   control.font = headless::LoadedFont(font);
   control.fontNumber = control.font ? font : -1;
@@ -116,7 +119,11 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
 }
 
 void SetControlText(ControlId control, const std::string& text) {
-  if (headless::ControlRecord* record = LiveControl(control)) record->text = text;
+  headless::ControlRecord* record = LiveControl(control);
+  if (record == nullptr) return;
+  record->text = record->layout.kind == ControlKind::FolderTree
+                     ? headless::internal::FolderTreeOpenedAt(text)
+                     : text;
 }
 
 std::string ControlText(ControlId control) {

@@ -152,6 +152,11 @@ void LockFile(const std::string& path, bool locked) {
   }
 }
 
+void AddDrive(const std::string& root) {
+  const std::string key = Normalise(root);
+  if (key.size() == 3) F().entries[key] = Entry{key, true, {}};
+}
+
 int OpenFileCount() {
   return static_cast<int>(F().open.size());
 }

@@ -106,4 +106,13 @@ bool AnswerStaticColour(HWND parent, HDC dc, HWND control, LRESULT& brush);
 // then a Control event is queued. Disabled or hidden controls do not react.
 void ButtonClicked(HWND control);
 
+// Fills a folder tree anew and opens it at a folder (or the deepest part of it that exists),
+// that entry selected.
+void OpenFolderTreeAt(HWND tree, const std::string& folder);
+// The selected folder, ending with a backslash; "" for the computer's entry or no selection.
+std::string FolderTreeSelection(HWND tree);
+// A folder tree's notification to its parent: clicks become Control events, an entry being
+// opened gets its folders. False when the sender is no folder tree.
+bool FolderTreeNotified(const NMHDR& header);
+
 }  // namespace platform::win32

@@ -1,0 +1,151 @@
+#include "install/target_dialog.h"
+
+#include "install/carry_out_choice_boxes.h"
+#include "install/messages.h"
+#include "platform/gui.h"
+#include "toolkit/resource_numbers.h"
+#include "toolkit/shell_folders.h"
+#include "wizard/wizard_choice.h"
+
+namespace install {
+namespace {
+
+constexpr std::size_t kLongestPath = 200;
+constexpr std::size_t kLongestFolderField = 255;
+
+enum Row {
+  kTree,
+  kDriveLabel,
+  kDrive,
+  kFolderLabel,
+  kFolder,
+  kOwnLabel,
+  kOwn,
+  kDesktopBox,
+  kFileTypeBox,
+  kOk,
+  kCancel,
+  kRowCount
+};
+
+struct ControlRow {
+  platform::ControlKind kind;
+  int x, y, width, height;
+  const char* text;
+  platform::FontNumber font;
+};
+
+constexpr ControlRow kRows[kRowCount] = {
+    {platform::ControlKind::FolderTree, 10, 10, 460, 200, "", numbers::kBaseFont},
+    {platform::ControlKind::Label, 10, 220, 80, 14, "Laufwerk", numbers::kBaseFont},
+    {platform::ControlKind::Label, 100, 220, 370, 14, "", numbers::kBaseFont},
+    {platform::ControlKind::Label, 10, 240, 80, 14, "Ordner", numbers::kBaseFont},
+    {platform::ControlKind::Label, 100, 240, 370, 14, "", numbers::kBaseFont},
+    {platform::ControlKind::Label, 10, 260, 80, 14, "eigener Ordner", numbers::kBaseFont},
+    {platform::ControlKind::Label, 100, 260, 370, 14, "", numbers::kBaseFont},
+    {platform::ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen",
+     numbers::kBaseFont},
+    {platform::ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", numbers::kBaseFont},
+    {platform::ControlKind::Button, 10, 330, 120, 24, "OK", numbers::kBaseFont},
+    {platform::ControlKind::Button, 350, 330, 120, 24, "Abbrechen", numbers::kBaseFont},
+};
+
+using Controls = platform::ControlId[kRowCount];
+
+void ShowFields(const Controls& controls, const TargetFields& fields) {
+  platform::SetControlText(controls[kDrive], fields.drive);
+  platform::SetControlText(controls[kFolder], fields.folder);
+  platform::SetControlText(controls[kOwn], fields.ownFolder);
+  platform::SetControlEnabled(controls[kOk], fields.acceptable);
+}
+
+void PresetBox(platform::ControlId box, bool offered) {
+  platform::SetControlState(box, offered ? 1 : 0);
+  platform::SetControlEnabled(box, offered);
+}
+
+bool OpenDialog(Controls& controls, std::int32_t installChoice) {
+  platform::WindowSpec layout;
+  layout.innerWidth = 480;
+  layout.innerHeight = 360;
+  layout.title = "Installationspfad auswählen ...";
+  layout.style = platform::kWindowSystemMenu | platform::kWindowCentred;
+  layout.owner = numbers::kWizardMainWindow;
+  if (!platform::OpenWindow(numbers::kTargetDialog, layout)) return false;
+  // Close, then Move: the dialog is left by its two buttons only, where it was put.
+  constexpr int kCloseEntry = 6;
+  constexpr int kMoveEntry = 1;
+  platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kCloseEntry);
+  platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kMoveEntry);
+
+  const std::string programFiles = toolkit::ProgramFilesFolder();
+  for (int row = 0; row < kRowCount; ++row) {
+    const ControlRow& r = kRows[row];
+    platform::ControlSpec spec;
+    spec.kind = r.kind;
+    spec.x = r.x;
+    spec.y = r.y;
+    spec.width = r.width;
+    spec.height = r.height;
+    spec.text = row == kTree ? programFiles : r.text;
+    spec.font = r.font;
+    controls[row] = platform::CreateControl(numbers::kTargetDialog, 0, spec);
+  }
+  ShowFields(controls, FieldsForSelection(programFiles));
+  PresetBox(controls[kDesktopBox], installChoice == wizard::InstallWithDesktopLink ||
+                                       installChoice == wizard::InstallWithBoth);
+  PresetBox(controls[kFileTypeBox], installChoice == wizard::InstallWithFileType ||
+                                        installChoice == wizard::InstallWithBoth);
+  return true;
+}
+
+}  // namespace
+
+TargetFields FieldsForSelection(const std::string& selectedFolder) {
+  TargetFields fields;
+  // The computer's own entry (or no program files folder at all) names no folder: a target
+  // made of the product folder alone would land wherever the setup was started from.
+  if (selectedFolder.empty()) return fields;
+  if (selectedFolder.size() > kLongestPath) {
+    fields.folder = "Pfadname zu lang, bitte andere Auswahl treffen!";
+    return fields;
+  }
+  fields.drive = selectedFolder.substr(0, 3);
+  if (selectedFolder.size() > 3) fields.folder = selectedFolder.substr(3, kLongestFolderField);
+  fields.ownFolder = kProductFolderName;
+  fields.acceptable = true;
+  return fields;
+}
+
+TargetChoice RunTargetDialog(std::int32_t installChoice) {
+  Controls controls = {};
+  if (!OpenDialog(controls, installChoice)) LeaveSetup();
+
+  for (;;) {
+    const platform::Event event = platform::WaitEvent(platform::kWaitForever);
+    if (event.kind != platform::EventKind::Control || event.window != numbers::kTargetDialog) {
+      continue;
+    }
+    if (event.control == controls[kTree]) {
+      ShowFields(controls, FieldsForSelection(platform::ControlText(controls[kTree])));
+    } else if (event.control == controls[kOk]) {
+      break;
+    } else if (event.control == controls[kCancel]) {
+      PendingMessage() = "Abbruch durch Benutzer";
+      ShowRefusal();
+      LeaveSetup();
+    }
+  }
+
+  TargetChoice choice;
+  const std::string ownFolder = platform::ControlText(controls[kOwn]);
+  choice.targetFolder = platform::ControlText(controls[kDrive]) +
+                        platform::ControlText(controls[kFolder]) + ownFolder;
+  choice.ownFolder = ownFolder;
+  choice.createDesktopLink = platform::ControlState(controls[kDesktopBox]);
+  choice.registerFileType = platform::ControlState(controls[kFileTypeBox]);
+  platform::CloseWindow(numbers::kTargetDialog);
+  return choice;
+}
+
+}  // namespace install
