@@ -184,6 +184,23 @@ void OpenFolderTreeAt(HWND tree, const std::string& folder) {
   Ask(tree, TVM_ENSUREVISIBLE, 0, reached);
 }
 
+HTREEITEM FolderTreeEntry(HWND tree, const std::string& folder) {
+  HTREEITEM reached = NextItem(tree, nullptr, TVGN_ROOT);
+  std::string part;
+  bool first = true;
+  for (char c : folder + "\\") {
+    if (c != '\\' && c != '/') {
+      part += c;
+      continue;
+    }
+    if (part.empty() || reached == nullptr) continue;
+    reached = FindChild(tree, reached, part, first);
+    part.clear();
+    first = false;
+  }
+  return reached;
+}
+
 std::string FolderTreeSelection(HWND tree) {
   const HTREEITEM selected = NextItem(tree, nullptr, TVGN_CARET);
   return selected == nullptr ? std::string() : PathOf(tree, selected);

@@ -14,6 +14,8 @@
 
 #include "platform/win32/handles.h"
 
+#include <commctrl.h>
+
 namespace platform::win32 {
 
 // A 24-bit top-down DIB section and its pixel rows.
@@ -109,6 +111,8 @@ void ButtonClicked(HWND control);
 // Fills a folder tree anew and opens it at a folder (or the deepest part of it that exists),
 // that entry selected.
 void OpenFolderTreeAt(HWND tree, const std::string& folder);
+// The entry of a folder ("" the computer's) among the entries filled so far; null when none.
+HTREEITEM FolderTreeEntry(HWND tree, const std::string& folder);
 // The selected folder, ending with a backslash; "" for the computer's entry or no selection.
 std::string FolderTreeSelection(HWND tree);
 // A folder tree's notification to its parent: clicks become Control events, an entry being
