@@ -7,6 +7,7 @@
 #include "driver/setup_state.h"
 #include "driver/version_number.h"
 #include "install/messages.h"
+#include "install/payload_check.h"
 #include "platform/gui.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
@@ -41,6 +42,16 @@ void InitialiseSettings() {
   state.smallBoldFont = numbers::kSmallBoldFont;
 }
 
+void RefuseDamagedSetup() {
+  if (install::PayloadIsIntact()) return;
+  platform::ShowMessageBox(
+      "Das Setup ist beschädigt und kann nicht ausgeführt werden.\r"
+      "Es wurde nichts verändert.\r\r"
+      "Bitte laden Sie das Setup erneut herunter.",
+      "ABBRUCH", platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
+  EndSetup();
+}
+
 void RefuseSecondInstance() {
   if (toolkit::GuardSingleInstance(ProductIdentity::setupFileName) == 0) return;
   platform::ShowMessageBox(std::string("Es kann nur eine Instanz von:\r<") +
@@ -69,6 +80,7 @@ std::int32_t ShowIntroAndWizard() {
 
 [[noreturn]] void RunSetup() {
   platform::InitialisePlatform();
+  RefuseDamagedSetup();
   InitialiseSettings();
   RefuseSecondInstance();
   BuildProgramInformation();

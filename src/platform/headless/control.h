@@ -90,7 +90,10 @@ int OpenFileCount();
 
 // ---- Embedded items ---------------------------------------------------------------------
 
+// An item as a build would carry it, with its digest.
 void SetEmbeddedItem(int index, std::vector<std::uint8_t> bytes);
+// One bit of an item flipped after the build, its digest left as it was: a damaged download.
+void DamageEmbeddedItem(int index, std::size_t offset);
 
 // ---- Program starts ---------------------------------------------------------------------
 
