@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,67 +86,59 @@ enum LicencePageRow { kLicencePanel, kLicenceNoteLabel, kLicenceText, kAccept, k
 
 void BuildOptionPage(WizardRun& run) {
   const platform::WindowNumber dialog = numbers::kWizardDialog;
-  const OptionPageTexts texts = TextsOf(run);
-  const bool picture = run.pictureReady;
-  const char* const webAddress = run.webAddress.c_str();
   using enum ControlKind;
-  // The check boxes wait for "installieren"; the options wait for the comparison.
-  const ControlRow rows[] = {
-      picture ? ControlRow{PictureBox,
-                           0,
-                           0,
-                           kSidePictureWidth,
-                           kSidePictureHeight,
-                           "",
-                           kBody,
-                           kInWindow,
-                           {},
-                           false,
-                           false,
-                           0,
-                           numbers::kIntroPicture1}
-              : ControlRow{Label, 0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen",
-                           kBody},
+  // With the picture beside the panel; the texts made at run time are filled in below. The check
+  // boxes wait for "installieren", the options for the comparison.
+  static constexpr ControlRow kRows[] = {
+      {PictureBox, 0, 0, kSidePictureWidth, kSidePictureHeight, "", kBody, kInWindow, std::nullopt,
+       false, false, 0, numbers::kIntroPicture1},
       {Panel, 130, 0, 369, 350, "", kBody, kInWindow, kWhite},
-      {Label, 4, 6, 350, 18, texts.programLine.c_str(), kBody, kPanel, kWhite},
+      {Label, 4, 6, 350, 18, "", kBody, kPanel, kWhite},
       {GroupFrame, 2, 20, 364, 70, "", kBody, kPanel},
-      {Label, 10, 30, 350, 18, texts.setupVersionLine.c_str(), kBody, kPanel, kWhite},
-      {Label, 10, 50, 350, 18, texts.setupDateLine.c_str(), kBody, kPanel, kWhite},
-      {Label, 10, 70, 350, 18, texts.copyrightLine.c_str(), kBody, kPanel, kWhite},
+      {Label, 10, 30, 350, 18, "", kBody, kPanel, kWhite},
+      {Label, 10, 50, 350, 18, "", kBody, kPanel, kWhite},
+      {Label, 10, 70, 350, 18, "", kBody, kPanel, kWhite},
       {GroupFrame, 2, 90, 364, 50, "", kBody, kPanel},
-      {Label, 10, 100, 350, 18, texts.installedVersionLine.c_str(), kBody, kPanel, kWhite},
-      {Label, 10, 120, 350, 18, texts.installedDateLine.c_str(), kBody, kPanel, kWhite},
-      {Panel, 6, 160, 356, 100, "", kBody, kPanel, {}, true},
+      {Label, 10, 100, 350, 18, "", kBody, kPanel, kWhite},
+      {Label, 10, 120, 350, 18, "", kBody, kPanel, kWhite},
+      {Panel, 6, 160, 356, 100, "", kBody, kPanel, std::nullopt, true},
       {Label, 6, 8, 340, 82, "", kBold, kMessagePanel},
       {GroupFrame, 2, 148, 364, 149, "", kBody, kPanel},
-      {RadioOption, 10, 160, 14, 14, "", kBody, kPanel, {}, false, false, kOptionGroup},
-      {RadioOption, 10, 184, 14, 14, "", kBody, kPanel, {}, false, false, kOptionGroup},
-      {RadioOption,
-       10,
-       208,
-       14,
-       14,
-       "",
-       kBody,
-       kPanel,
-       {},
-       false,
-       run.uninstallLocked,
-       kOptionGroup},
+      {RadioOption, 10, 160, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
+      {RadioOption, 10, 184, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
+      {RadioOption, 10, 208, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
       {Label, 30, 160, 300, 18, "installieren", kBody, kPanel, kWhite},
       {Label, 30, 184, 300, 18, "UpDate installieren", kBody, kPanel, kWhite},
       {Label, 30, 208, 300, 18, "deinstalieren", kBody, kPanel, kWhite},
       {GroupFrame, 5, 221, 358, 37, "", kBody, kPanel},
-      {CheckBox, 10, 234, 14, 14, "", kBody, kPanel, {}, false, true},
-      {CheckBox, 160, 234, 14, 14, "", kBody, kPanel, {}, false, true},
+      {CheckBox, 10, 234, 14, 14, "", kBody, kPanel, std::nullopt, false, true},
+      {CheckBox, 160, 234, 14, 14, "", kBody, kPanel, std::nullopt, false, true},
       {Label, 30, 234, 130, 14, "Desktop Shortcut?", kBody, kPanel, kWhite},
       {Label, 180, 234, 130, 14, "Dateityp registrieren?", kBody, kPanel, kWhite},
       {Label, 4, 140, 200, 14, "Bitte eine Option wählen ...", kBody, kPanel, kWhite},
-      picture ? ControlRow{Label, 4, 364, 300, 14, webAddress, kBase}
-              : ControlRow{Label, 130, 364, 180, 14, webAddress, kBase},
+      {Label, 4, 364, 300, 14, "", kBase},
       {Button, 320, 358, 80, 26, "Weiter", kBody},
       {Button, 418, 358, 80, 26, "Abbruch", kBody},
   };
+  // Without the picture, its place says so and the web address moves beneath the panel.
+  static constexpr ControlRow kNoPicture{
+      Label, 0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen", kBody};
+  static constexpr ControlRow kWebAddressBeneathPanel{Label, 130, 364, 180, 14, "", kBase};
+
+  auto rows = std::to_array(kRows);
+  if (!run.pictureReady) {
+    rows[kSidePicture] = kNoPicture;
+    rows[kWebAddress] = kWebAddressBeneathPanel;
+  }
+  const OptionPageTexts texts = TextsOf(run);
+  rows[kProgramLine].text = texts.programLine.c_str();
+  rows[kSetupVersionLine].text = texts.setupVersionLine.c_str();
+  rows[kSetupDateLine].text = texts.setupDateLine.c_str();
+  rows[kCopyrightLine].text = texts.copyrightLine.c_str();
+  rows[kInstalledVersionLine].text = texts.installedVersionLine.c_str();
+  rows[kInstalledDateLine].text = texts.installedDateLine.c_str();
+  rows[kWebAddress].text = run.webAddress.c_str();
+  rows[kUninstallOption].disabled = run.uninstallLocked;
   const std::vector<platform::ControlId> ids = platform::CreateControlRows(dialog, rows);
   OptionPage& page = run.page;
   page.dialog = dialog;
