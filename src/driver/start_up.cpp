@@ -69,13 +69,21 @@ std::int32_t ShowIntroAndWizard() {
   constexpr int kDesktopLinkAllowed = 1;
   constexpr int kFileTypeAllowed = 1;
   const SetupState& state = Setup();
-  const wizard::WizardChoice choice = wizard::RunSetupWizard(
-      ProductIdentity::name, state.ownVersionNumber, ProductIdentity::versionDate,
-      ProductIdentity::authorName, ProductIdentity::webAddress, state.infoText,
-      state.installedVersionNumber, state.installedVersionDate, kGradientTop, kGradientBottom,
-      kUninstallLocked, kDesktopLinkAllowed, kFileTypeAllowed);
-  platform::UseStandardControlFont();
-  return choice;
+  return wizard::RunSetupWizard({
+      .productName = ProductIdentity::name,
+      .setupVersionNumber = state.ownVersionNumber,
+      .setupVersionDate = ProductIdentity::versionDate,
+      .authorName = ProductIdentity::authorName,
+      .webAddress = ProductIdentity::webAddress,
+      .licenceText = state.infoText,
+      .installedVersionNumber = state.installedVersionNumber,
+      .installedVersionDate = state.installedVersionDate,
+      .topColourIndex = kGradientTop,
+      .bottomColourIndex = kGradientBottom,
+      .uninstallLocked = kUninstallLocked,
+      .desktopLinkAllowed = kDesktopLinkAllowed,
+      .fileTypeAllowed = kFileTypeAllowed,
+  });
 }
 
 [[noreturn]] void RunSetup() {
@@ -96,7 +104,7 @@ std::int32_t ShowIntroAndWizard() {
   // search path would find.
   if (state.autoUpdateMode == 1 && state.installChoice == 0 && !state.recordedFolder.empty()) {
     platform::StartProgram(state.recordedFolder + ProductIdentity::mainProgramFile,
-                           "StartFromUpDater_NotSucces", state.recordedFolder);
+                           product::kWordUpdateFailed, state.recordedFolder);
   }
   EndSetup();
 }

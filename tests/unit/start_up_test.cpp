@@ -119,7 +119,6 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
     ASSERT_TRUE(outcome.ended) << c.what << ": " << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u) << c.what;
     EXPECT_EQ(driver::Setup().installChoice, c.choice) << c.what;
-    EXPECT_EQ(headless::DefaultControlFont(), -1) << c.what;
     const std::string installed =
         c.version == nullptr ? "nicht angegeben / installiert" : c.version + 1;
     for (const std::string& text :
