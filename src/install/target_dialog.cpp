@@ -1,7 +1,10 @@
 #include "install/target_dialog.h"
 
+#include <algorithm>
+
 #include "install/carry_out_choice_boxes.h"
 #include "install/messages.h"
+#include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "toolkit/resource_numbers.h"
 #include "toolkit/shell_folders.h"
@@ -28,26 +31,22 @@ enum Row {
   kRowCount
 };
 
-struct ControlRow {
-  platform::ControlKind kind;
-  int x, y, width, height;
-  const char* text;
-  platform::FontNumber font;
-};
+using platform::ControlKind;
+constexpr platform::FontNumber kBase = numbers::kBaseFont;
 
-constexpr ControlRow kRows[kRowCount] = {
-    {platform::ControlKind::FolderTree, 10, 10, 460, 200, "", numbers::kBaseFont},
-    {platform::ControlKind::Label, 10, 220, 80, 14, "Laufwerk", numbers::kBaseFont},
-    {platform::ControlKind::Label, 100, 220, 370, 14, "", numbers::kBaseFont},
-    {platform::ControlKind::Label, 10, 240, 80, 14, "Ordner", numbers::kBaseFont},
-    {platform::ControlKind::Label, 100, 240, 370, 14, "", numbers::kBaseFont},
-    {platform::ControlKind::Label, 10, 260, 80, 14, "eigener Ordner", numbers::kBaseFont},
-    {platform::ControlKind::Label, 100, 260, 370, 14, "", numbers::kBaseFont},
-    {platform::ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen",
-     numbers::kBaseFont},
-    {platform::ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", numbers::kBaseFont},
-    {platform::ControlKind::Button, 10, 330, 120, 24, "OK", numbers::kBaseFont},
-    {platform::ControlKind::Button, 350, 330, 120, 24, "Abbrechen", numbers::kBaseFont},
+// The tree's folder is filled in at run time.
+constexpr platform::ControlRow kRows[kRowCount] = {
+    {ControlKind::FolderTree, 10, 10, 460, 200, "", kBase},
+    {ControlKind::Label, 10, 220, 80, 14, "Laufwerk", kBase},
+    {ControlKind::Label, 100, 220, 370, 14, "", kBase},
+    {ControlKind::Label, 10, 240, 80, 14, "Ordner", kBase},
+    {ControlKind::Label, 100, 240, 370, 14, "", kBase},
+    {ControlKind::Label, 10, 260, 80, 14, "eigener Ordner", kBase},
+    {ControlKind::Label, 100, 260, 370, 14, "", kBase},
+    {ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen", kBase},
+    {ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", kBase},
+    {ControlKind::Button, 10, 330, 120, 24, "OK", kBase},
+    {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase},
 };
 
 using Controls = platform::ControlId[kRowCount];
@@ -79,18 +78,12 @@ bool OpenDialog(Controls& controls, std::int32_t installChoice) {
   platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kMoveEntry);
 
   const std::string programFiles = toolkit::ProgramFilesFolder();
-  for (int row = 0; row < kRowCount; ++row) {
-    const ControlRow& r = kRows[row];
-    platform::ControlSpec spec;
-    spec.kind = r.kind;
-    spec.x = r.x;
-    spec.y = r.y;
-    spec.width = r.width;
-    spec.height = r.height;
-    spec.text = row == kTree ? programFiles : r.text;
-    spec.font = r.font;
-    controls[row] = platform::CreateControl(numbers::kTargetDialog, 0, spec);
-  }
+  platform::ControlRow rows[kRowCount];
+  std::copy(std::begin(kRows), std::end(kRows), rows);
+  rows[kTree].text = programFiles.c_str();
+  const std::vector<platform::ControlId> ids =
+      platform::CreateControlRows(numbers::kTargetDialog, rows);
+  std::copy(ids.begin(), ids.end(), controls);
   ShowFields(controls, FieldsForSelection(programFiles));
   PresetBox(controls[kDesktopBox], installChoice == wizard::InstallWithDesktopLink ||
                                        installChoice == wizard::InstallWithBoth);

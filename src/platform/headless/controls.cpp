@@ -110,9 +110,8 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.text = layout.kind == ControlKind::FolderTree
                      ? headless::internal::FolderTreeOpenedAt(layout.text)
                      : layout.text;
-  const FontNumber font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
-  control.font = headless::LoadedFont(font);
-  control.fontNumber = control.font ? font : -1;
+  control.font = headless::LoadedFont(layout.font);
+  control.fontNumber = control.font ? layout.font : kStandardFont;
   Gui().controls.push_back(control);
   Gui().controlOpening.push_back(extras->opening);
   return control.id;
