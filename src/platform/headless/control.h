@@ -81,6 +81,8 @@ int OpenRegistryKeyCount();
 
 // Creating files or folders directly in that folder fails with access denied.
 void RefuseCreationIn(const std::string& folder);
+// Gives the rights back that RefuseCreationIn took.
+void AllowCreationIn(const std::string& folder);
 // After that many more bytes written, every write fails as on a full disk; -1 switches it off.
 void SetDiskFullAfter(std::int64_t bytes);
 // Another process holds the file open without sharing: opening it for writing and deleting it

@@ -247,6 +247,10 @@ void RefuseCreationIn(const std::string& folder) {
   F().refusedFolders.insert(Resolve(Normalise(folder), true));
 }
 
+void AllowCreationIn(const std::string& folder) {
+  F().refusedFolders.erase(Resolve(Normalise(folder), true));
+}
+
 void SetDiskFullAfter(std::int64_t bytes) {
   F().bytesUntilFull = bytes;
 }
