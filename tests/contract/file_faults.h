@@ -18,6 +18,12 @@ bool MarkReadOnly(const std::string& path);
 
 // A folder link (symbolic link or junction) at link that leads to the folder target.
 bool MakeFolderLink(const std::string& link, const std::string& target);
+// Whether the system removes a folder link as a link. Wine cannot: it sees the target's entries
+// and reports the link not empty.
+bool FolderLinksCanBeRemoved();
+
+// Ends what the faults above left behind: held files, links, refused rights.
+void UndoFileFaults();
 
 // Creating files or folders directly in the folder fails (no rights) until AllowCreationIn.
 bool RefuseCreationIn(const std::string& folder);

@@ -34,6 +34,14 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
   return headless::MakeFolderLink(link, target);
 }
 
+bool FolderLinksCanBeRemoved() {
+  return true;
+}
+
+void UndoFileFaults() {
+  ReleaseHeldFiles();
+}
+
 bool RefuseCreationIn(const std::string& folder) {
   headless::RefuseCreationIn(folder);
   return true;

@@ -4,6 +4,8 @@
 // wait for them), so each command leaves a note in the scratch folder that the test polls for.
 #include "file_faults.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "contract.h"
@@ -16,6 +18,12 @@ namespace {
 std::vector<HANDLE>& Held() {
   static std::vector<HANDLE> held;
   return held;
+}
+
+// Linux links made under Wine, which only the host can remove.
+std::vector<std::string>& UnixLinks() {
+  static std::vector<std::string> links;
+  return links;
 }
 
 // The Linux path behind a Windows path; empty when not under Wine.
@@ -49,6 +57,8 @@ bool RunOnHost(const std::string& command) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
+  // Wine keeps a handle of its own, some time after, for each start of a Linux program.
+  ::testing::Test::RecordProperty("kernelHandlesUnchecked", "starts Linux programs");
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
     return false;
@@ -93,11 +103,23 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
   const std::string unixTarget = UnixPath(target);
   if (!unixLink.empty() && !unixTarget.empty()) {
     if (!RunOnHost("ln -s " + Quoted(unixTarget) + " " + Quoted(unixLink))) return false;
+    UnixLinks().push_back(unixLink);
   } else if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY)) {
     return false;
   }
   const DWORD attributes = GetFileAttributesA(link.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool FolderLinksCanBeRemoved() {
+  return UnixPath("C:\\").empty();
+}
+
+void UndoFileFaults() {
+  ReleaseHeldFiles();
+  for (const std::string& link : UnixLinks())
+    RunOnHost("rm -f " + Quoted(link));
+  UnixLinks().clear();
 }
 
 bool RefuseCreationIn(const std::string& folder) {

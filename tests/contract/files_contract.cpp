@@ -291,7 +291,8 @@ TEST_F(FilesFaultContract, NoSpellingOfADriveRootIsRemoved) {
 }
 
 // A folder link inside a tree goes with the tree as a link: its target and what the target
-// holds are left whole. A link named as the tree itself is removed alone.
+// holds are left whole. A link named as the tree itself is removed alone. Where the system cannot
+// remove a folder link (Wine), the removal says it failed and still leaves the target whole.
 TEST_F(FilesFaultContract, AFolderLinkIsRemovedAsALinkAndNeverFollowed) {
   ASSERT_TRUE(MakeFolder(At("Ziel")).Ok());
   ASSERT_TRUE(WriteWholeFile(At("Ziel\\bleibt"), {'b'}).Ok());
@@ -303,12 +304,15 @@ TEST_F(FilesFaultContract, AFolderLinkIsRemovedAsALinkAndNeverFollowed) {
   EXPECT_EQ(FileSize(At("Ordner\\Verweis\\bleibt")), 1) << "a path passes through the link";
   EXPECT_EQ(ListFolder(At("Verweis")), std::vector<std::string>{"bleibt"});
 
-  EXPECT_TRUE(RemoveFolderTree(At("Ordner")).Ok());
-  EXPECT_EQ(QueryPath(At("Ordner")), PathKind::Missing);
+  const bool removable = contract::FolderLinksCanBeRemoved();
+  const FileStatus inside = RemoveFolderTree(At("Ordner"));
+  EXPECT_EQ(inside.Ok(), removable);
+  EXPECT_EQ(QueryPath(At("Ordner")), removable ? PathKind::Missing : PathKind::Folder);
   EXPECT_EQ(FileSize(At("Ziel\\bleibt")), 1);
 
-  EXPECT_TRUE(RemoveFolderTree(At("Verweis\\")).Ok());
-  EXPECT_EQ(QueryPath(At("Verweis")), PathKind::Missing);
+  const FileStatus itself = RemoveFolderTree(At("Verweis\\"));
+  EXPECT_EQ(itself.Ok(), removable);
+  EXPECT_EQ(QueryPath(At("Verweis")), removable ? PathKind::Missing : PathKind::Folder);
   EXPECT_EQ(FileSize(At("Ziel\\bleibt")), 1);
 }
 
