@@ -81,11 +81,19 @@ int OpenRegistryKeyCount();
 
 // Creating files or folders directly in that folder fails with access denied.
 void RefuseCreationIn(const std::string& folder);
+// Gives the rights back that RefuseCreationIn took.
+void AllowCreationIn(const std::string& folder);
 // After that many more bytes written, every write fails as on a full disk; -1 switches it off.
 void SetDiskFullAfter(std::int64_t bytes);
 // Another process holds the file open without sharing: opening it for writing and deleting it
 // fail; reading it fails too.
 void LockFile(const std::string& path, bool locked);
+// Sets or clears the read-only attribute of an existing file or folder; false when there is
+// none. A read-only file can be neither opened for writing nor deleted (access denied).
+bool MarkReadOnly(const std::string& path, bool readOnly);
+// Makes a folder link (a junction or symbolic link) at link that leads to target; false when
+// the name is taken or its folder is missing. Paths through the link reach the target's entries.
+bool MakeFolderLink(const std::string& link, const std::string& target);
 int OpenFileCount();
 
 // ---- Embedded items ---------------------------------------------------------------------

@@ -231,6 +231,7 @@ void KeyClose(RegKey& key) {
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {
   if (!headless::IsRoot(root)) return ERROR_INVALID_HANDLE;
+  if (subKey.find_first_not_of('\\') == std::string::npos) return ERROR_INVALID_PARAMETER;
   std::vector<std::string> path;
   if (!headless::SplitSubKey(subKey, path) || path.empty()) return headless::kBadPathname;
   if (R().refused.count(root) != 0) return ERROR_ACCESS_DENIED;
