@@ -33,11 +33,11 @@ int ReplaceDesktopLink(const std::string& targetFolder, int createDesktopLink,
   if (RemoveOldLink(common) || RemoveOldLink(user)) createDesktopLink = 1;
   if (createDesktopLink != 1) return createDesktopLink;
 
-  SetOverallBar(progress, 98);
-  SetFileBar(progress, 0);
-  SetStatus(progress, "Desktop Icon erstellen ...");
-  SetTitlePercent(98);
-  platform::PauseMilliseconds(200);
+  ShowProgress(progress, {.overall = 98,
+                          .fileBar = 0,
+                          .percent = 98,
+                          .status = "Desktop Icon erstellen ...",
+                          .pause = 200});
   if (!MakeLink(common, targetFolder)) MakeLink(user, targetFolder);
   return createDesktopLink;
 }

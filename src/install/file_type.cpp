@@ -12,33 +12,28 @@ constexpr const char* kProgramId = "QVD_Lumorak";
 constexpr const char* kExtension = ".lmk";
 
 void ShowRegistered(const ProgressWindow& progress, const char* status) {
-  SetOverallBar(progress, 99);
-  SetFileBar(progress, 100);
-  SetStatus(progress, status);
-  SetTitlePercent(99);
-  platform::PauseMilliseconds(200);
+  ShowProgress(progress,
+               {.overall = 99, .fileBar = 100, .percent = 99, .status = status, .pause = 200});
 }
 
 }  // namespace
 
 void RegisterDocumentFileType(const std::string& targetFolder, int registerFileType,
                               const ProgressWindow& progress) {
-  SetOverallBar(progress, 98);
-  SetFileBar(progress, 0);
-  SetStatus(progress, "Dateityp *.lmk registrieren ...");
-  SetTitlePercent(98);
-  platform::PauseMilliseconds(200);
+  ShowProgress(progress, {.overall = 98,
+                          .fileBar = 0,
+                          .percent = 98,
+                          .status = "Dateityp *.lmk registrieren ...",
+                          .pause = 200});
 
-  const std::string programId = kProgramId;
-  const std::string command = programId + "\\shell\\open\\command";
-  for (const std::string& key :
-       {programId, programId + "\\shell", programId + "\\shell\\open", command}) {
+  const char* const keys[] = {"QVD_Lumorak", "QVD_Lumorak\\shell", "QVD_Lumorak\\shell\\open",
+                              "QVD_Lumorak\\shell\\open\\command"};
+  for (const char* key : keys)
     toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, key);
-  }
   // Both paths in quotes: a folder with blanks must not split the command, and a document
   // path with blanks must arrive as one argument.
   toolkit::RegistryWriteText(
-      HKEY_CLASSES_ROOT, command, "",
+      HKEY_CLASSES_ROOT, keys[3], "",
       "\"" + targetFolder + driver::ProductIdentity::mainProgramFile + "\" \"%1\"");
   if (registerFileType == 0) return;
 
@@ -48,9 +43,10 @@ void RegisterDocumentFileType(const std::string& targetFolder, int registerFileT
     return;
   }
   toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, kExtension);
-  toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, "", kProgramId);
-  toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, "Content Type", "text/plain");
-  toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, "PerceivedType", "qvd-lumo-data-file");
+  const char* const values[][2] = {
+      {"", kProgramId}, {"Content Type", "text/plain"}, {"PerceivedType", "qvd-lumo-data-file"}};
+  for (const auto& value : values)
+    toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, value[0], value[1]);
   ShowRegistered(progress, "Dateityp *.lmk ist registriert ...");
 }
 

@@ -80,18 +80,16 @@ struct InstallationRun {
   Leave();
 }
 
+// A step begins: its percentage on the overall bar and in the title, the file bar emptied.
 void ShowStep(const InstallationRun& run, int overall, const char* status) {
-  SetOverallBar(run.progress, overall);
-  SetFileBar(run.progress, 0);
-  SetStatus(run.progress, status);
-  SetTitlePercent(overall);
+  ShowProgress(run.progress,
+               {.overall = overall, .fileBar = 0, .percent = overall, .status = status});
 }
 
+// A step is done: shown for 200 ms.
 void ShowDone(const InstallationRun& run, int overall, const char* status) {
-  SetOverallBar(run.progress, overall);
-  SetStatus(run.progress, status);
-  SetTitlePercent(overall);
-  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress,
+               {.overall = overall, .percent = overall, .status = status, .pause = 200});
 }
 
 // Copies an item into its open file and closes it. A file that did not receive every byte is
@@ -136,11 +134,11 @@ void CopyMainProgram(InstallationRun& run) {
   }
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
-  SetOverallBar(run.progress, 25);
-  SetFileBar(run.progress, 0);
-  SetStatus(run.progress, "QVDLumorak kopiert ...");
-  SetTitlePercent(25);
-  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress, {.overall = 25,
+                              .fileBar = 0,
+                              .percent = 25,
+                              .status = "QVDLumorak kopiert ...",
+                              .pause = 200});
   run.mainProgramTimeStamp = LinkTimeStampText(path);
 }
 
@@ -206,21 +204,19 @@ void CopyUninstaller(const InstallationRun& run) {
                           run.progress)) {
     Leave();
   }
-  SetOverallBar(run.progress, 2);
-  SetFileBar(run.progress, 0);
-  SetTitlePercent(0);
+  ShowProgress(run.progress, {.overall = 2, .fileBar = 0, .percent = 0});
   run.progressPosition = platform::WindowFramePosition(numbers::kProgressWindow);
 
   WorkOutFolders(run);
-  SetOverallBar(run.progress, 1);
-  SetFileBar(run.progress, 0);
-  SetTitlePercent(1);
-  SetStatus(run.progress, "QVDLumorak kopieren ...");
+  ShowProgress(run.progress, {.overall = 1,
+                              .fileBar = 0,
+                              .percent = 1,
+                              .status = "QVDLumorak kopieren ...",
+                              .titleFirst = true});
   run.questionPictureReady = PrepareQuestionPicture();
 
   CopyMainProgram(run);
-  SetStatus(run.progress, "QVDLumorak registrieren ...");
-  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress, {.status = "QVDLumorak registrieren ...", .pause = 200});
   if (!WriteInstallationRecord(
           {run.targetFolder, run.mainProgramTimeStamp, run.mainProgramDigest})) {
     Abort(kRightsMissing);
@@ -228,21 +224,23 @@ void CopyUninstaller(const InstallationRun& run) {
 
   RemoveProductMenuFolder(run.commonProgramsFolder);
   RemoveProductMenuFolder(run.userProgramsFolder);
-  SetOverallBar(run.progress, 30);
-  SetFileBar(run.progress, 0);
-  SetTitlePercent(30);
-  SetStatus(run.progress, "Startmenüeinträge erstellen ...");
-  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress, {.overall = 30,
+                              .fileBar = 0,
+                              .percent = 30,
+                              .status = "Startmenüeinträge erstellen ...",
+                              .titleFirst = true,
+                              .pause = 200});
   CreateStartMenuEntries(
       {run.targetFolder, run.programsBase, run.commonMenuFolder, run.temporaryFolder},
       run.progress);
 
   // Nothing more to write at this point; the two states stay for the user to see.
-  SetOverallBar(run.progress, 40);
-  SetFileBar(run.progress, 0);
-  SetTitlePercent(40);
-  SetStatus(run.progress, "weitere Dateien erstellen ...");
-  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress, {.overall = 40,
+                              .fileBar = 0,
+                              .percent = 40,
+                              .status = "weitere Dateien erstellen ...",
+                              .titleFirst = true,
+                              .pause = 200});
   ShowDone(run, 85, "weitere Dateien erstellt ...");
 
   CopyHelpFile(run);
@@ -251,10 +249,9 @@ void CopyUninstaller(const InstallationRun& run) {
   RegisterDocumentFileType(run.targetFolder, run.registerFileType, run.progress);
   RegisterUninstallEntry();
 
-  SetOverallBar(run.progress, 100);
-  SetStatus(run.progress, "Installation abgeschlossen ...");
-  SetTitlePercent(100);
-  platform::PauseMilliseconds(500);
+  ShowProgress(
+      run.progress,
+      {.overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500});
   OfferProgramStart(run);
 }
 

@@ -1,7 +1,5 @@
 #include "install/message_window.h"
 
-#include <vector>
-
 #include "install/messages.h"
 #include "platform/message_box.h"
 #include "platform/pictures.h"
@@ -9,27 +7,14 @@
 namespace install {
 namespace {
 
-struct ButtonRow {
-  platform::ControlSpec layout;
+// One control of the window; a label without text shows pendingMessage, a button gives its
+// answer.
+struct ControlRow {
+  platform::ControlKind kind = platform::ControlKind::Label;
+  int x = 0, y = 0, width = 0, height = 0;
+  const char* text = nullptr;
   int answer = 0;
 };
-
-platform::ControlSpec Row(platform::ControlKind kind, int x, int y, int width, int height,
-                          const std::string& text) {
-  platform::ControlSpec row;
-  row.kind = kind;
-  row.x = x;
-  row.y = y;
-  row.width = width;
-  row.height = height;
-  row.text = text;
-  row.font = platform::kStandardFont;
-  return row;
-}
-
-ButtonRow Button(int x, int y, const char* text, int answer) {
-  return {Row(platform::ControlKind::Button, x, y, 120, 24, text), answer};
-}
 
 int ResetAndReturn(int result) {
   PendingMessage() = kNoMessage;
@@ -68,33 +53,36 @@ int ShowMessageWindow(platform::WindowNumber windowNumber, int width, int height
   window.owner = owner;
   if (!platform::OpenWindow(windowNumber, window)) return ResetAndReturn(kOpeningFailed);
 
-  std::vector<platform::ControlSpec> rows;
-  std::vector<ButtonRow> buttons;
+  using platform::ControlKind;
   const int buttonTop = height - 34;
+  ControlRow rows[4];
+  int count = 0;
   if (!question) {
-    rows.push_back(
-        Row(platform::ControlKind::Label, 10, 10, width - 20, height - 40, PendingMessage()));
-    buttons.push_back(Button(width / 2 - 60, buttonTop, "OK", kAnswerOk));
+    rows[count++] = {ControlKind::Label, 10, 10, width - 20, height - 40};
+    rows[count++] = {ControlKind::Button, width / 2 - 60, buttonTop, 120, 24, "OK", kAnswerOk};
   } else {
     if (image != nullptr) {
-      platform::ControlSpec box =
-          Row(platform::ControlKind::PictureBox, 10, 2, image->width, image->height, {});
-      box.picture = picture;
-      rows.push_back(box);
-      rows.push_back(
-          Row(platform::ControlKind::Label, 60, 2, width - 80, height - 40, PendingMessage()));
+      rows[count++] = {ControlKind::PictureBox, 10, 2, image->width, image->height, ""};
+      rows[count++] = {ControlKind::Label, 60, 2, width - 80, height - 40};
     } else {
-      rows.push_back(
-          Row(platform::ControlKind::Label, 10, 2, width - 20, height - 40, PendingMessage()));
+      rows[count++] = {ControlKind::Label, 10, 2, width - 20, height - 40};
     }
-    buttons.push_back(Button(width / 2 - 125, buttonTop, "Ja", kAnswerYes));
-    buttons.push_back(Button(width / 2 + 5, buttonTop, "Nein", kAnswerNo));
+    rows[count++] = {ControlKind::Button, width / 2 - 125, buttonTop, 120, 24, "Ja", kAnswerYes};
+    rows[count++] = {ControlKind::Button, width / 2 + 5, buttonTop, 120, 24, "Nein", kAnswerNo};
   }
-  for (const platform::ControlSpec& row : rows)
-    platform::CreateControl(windowNumber, 0, row);
-  std::vector<platform::ControlId> buttonIds;
-  for (const ButtonRow& button : buttons)
-    buttonIds.push_back(platform::CreateControl(windowNumber, 0, button.layout));
+  platform::ControlId ids[4] = {};
+  for (int i = 0; i < count; ++i) {
+    platform::ControlSpec spec;
+    spec.kind = rows[i].kind;
+    spec.x = rows[i].x;
+    spec.y = rows[i].y;
+    spec.width = rows[i].width;
+    spec.height = rows[i].height;
+    spec.text = rows[i].text != nullptr ? rows[i].text : PendingMessage();
+    spec.picture = picture;
+    spec.font = platform::kStandardFont;
+    ids[i] = platform::CreateControl(windowNumber, 0, spec);
+  }
 
   if ((lockPosition & 0xFFFF) != 0) LockWindowPosition(windowNumber);
 
@@ -103,8 +91,8 @@ int ShowMessageWindow(platform::WindowNumber windowNumber, int width, int height
   while (result == kOpeningFailed && platform::IsWindowOpen(windowNumber)) {
     const platform::Event event = platform::WaitEvent(platform::kWaitForever);
     if (event.kind != platform::EventKind::Control || event.window != windowNumber) continue;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      if (buttonIds[i] != 0 && event.control == buttonIds[i]) result = buttons[i].answer;
+    for (int i = 0; i < count; ++i) {
+      if (rows[i].answer != 0 && ids[i] != 0 && event.control == ids[i]) result = rows[i].answer;
     }
   }
   platform::CloseWindow(windowNumber);

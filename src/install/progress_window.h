@@ -3,7 +3,7 @@
 // setup ends and is changed only by setting its controls.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "platform/gui.h"
 
@@ -17,13 +17,23 @@ struct ProgressWindow {
 
 // Centred, title bar without system menu, owned by the wizard's main window, controls in the
 // wizard's base font. False when the window cannot be opened.
-bool OpenProgressWindow(const std::string& title, const std::string& status,
-                        ProgressWindow& progress);
+bool OpenProgressWindow(const char* title, const char* status, ProgressWindow& progress);
 
-void SetOverallBar(const ProgressWindow& progress, int value);
+inline constexpr int kKeep = -1;
+
+// What a step shows, set in this order: the overall bar, the file bar, then the status line
+// and the title "Installationsfortschritt <percent>%" (the title first when titleFirst), then
+// the pause. kKeep and a null status leave that part as it is.
+struct ProgressState {
+  int overall = kKeep;
+  int fileBar = kKeep;
+  int percent = kKeep;
+  const char* status = nullptr;
+  bool titleFirst = false;
+  std::uint32_t pause = 0;
+};
+void ShowProgress(const ProgressWindow& progress, const ProgressState& state);
+
 void SetFileBar(const ProgressWindow& progress, int value);
-void SetStatus(const ProgressWindow& progress, const std::string& text);
-// "Installationsfortschritt <percent>%".
-void SetTitlePercent(int percent);
 
 }  // namespace install

@@ -19,10 +19,9 @@ void ReportFailure(const char* detail) {
 }
 
 void ShowSuccess(const ProgressWindow& progress) {
-  SetOverallBar(progress, 35);
-  SetStatus(progress, "Startmenüeinträge erstellt ...");
-  SetTitlePercent(35);
-  platform::PauseMilliseconds(200);
+  ShowProgress(
+      progress,
+      {.overall = 35, .percent = 35, .status = "Startmenüeinträge erstellt ...", .pause = 200});
 }
 
 // The folder without its trailing separators, as the folder call wants it.
@@ -30,6 +29,12 @@ std::string WithoutTrailingSeparators(std::string folder) {
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
     folder.pop_back();
   return folder;
+}
+
+// A link in a folder of the Start menu, described by the installation folder.
+bool MakeLink(const ShellPlaces& places, const std::string& target, const std::string& folder,
+              const char* name, const char* arguments, const std::string& icon) {
+  return toolkit::CreateShortcut(target, folder + name, arguments, places.targetFolder, icon) == 1;
 }
 
 }  // namespace
@@ -51,8 +56,7 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   }
   const std::string program = places.targetFolder + ProductIdentity::mainProgramFile;
   if (IsWindowsXpOrLater()) {
-    if (toolkit::CreateShortcut(program, places.programsBase + ProductIdentity::name, "",
-                                places.targetFolder, program) != 1) {
+    if (!MakeLink(places, program, places.programsBase, ProductIdentity::name, "", program)) {
       ReportFailure("nicht erstellt werden (3).");
       return false;
     }
@@ -68,13 +72,11 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
     return false;
   }
   const std::string help = places.targetFolder + ProductIdentity::helpFile;
-  toolkit::CreateShortcut(program, places.commonMenuFolder + ProductIdentity::name, "",
-                          places.targetFolder, program);
-  toolkit::CreateShortcut(program, places.commonMenuFolder + "UnInstall", "UnInstall",
-                          places.targetFolder,
-                          places.temporaryFolder + ProductIdentity::uninstallerFile);
-  toolkit::CreateShortcut(help, places.commonMenuFolder + "Hilfe (F1)", "", places.targetFolder,
-                          help);
+  const std::string& folder = places.commonMenuFolder;
+  MakeLink(places, program, folder, ProductIdentity::name, "", program);
+  MakeLink(places, program, folder, "UnInstall", "UnInstall",
+           places.temporaryFolder + ProductIdentity::uninstallerFile);
+  MakeLink(places, help, folder, "Hilfe (F1)", "", help);
   ShowSuccess(progress);
   return true;
 }

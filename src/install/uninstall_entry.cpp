@@ -28,26 +28,29 @@ void RegisterUninstallEntry() {
   if (!IsWindowsXpOrLater() || folder.empty()) return;
   if (toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, kUninstallKey) != 1) return;
 
-  const auto text = [](const char* name, const std::string& value) {
-    toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, kUninstallKey, name, value);
+  const struct {
+    const char* name;
+    std::string value;
+  } texts[] = {
+      {"DisplayName", ProductIdentity::name},
+      {"DisplayIcon", program},
+      {"DisplayVersion", version},
+      {"Publisher", ProductIdentity::authorName},
+      {"InstallLocation", folder},
+      // The path in quotes, so that a folder with blanks is not taken for a program and its
+      // arguments.
+      {"UninstallString", "\"" + program + "\" UnInstall"},
+      {"URLInfoAbout", ProductIdentity::webAddress},
   };
-  const auto number = [](const char* name, std::int32_t value) {
-    toolkit::RegistryWriteNumber(HKEY_LOCAL_MACHINE, kUninstallKey, name, value);
-  };
-  text("DisplayName", ProductIdentity::name);
-  text("DisplayIcon", program);
-  text("DisplayVersion", version);
-  text("Publisher", ProductIdentity::authorName);
-  text("InstallLocation", folder);
-  // The path in quotes, so that a folder with blanks is not taken for a program and arguments.
-  text("UninstallString", "\"" + program + "\" UnInstall");
-  text("URLInfoAbout", ProductIdentity::webAddress);
-  number("VersionMinor", minor);
-  number("VersionMajor", major);
-  number("EstimatedSize", kilobytes);
-  number("NoModify", 1);
-  number("NoRepair", 1);
-  number("NoRemove", 0);
+  for (const auto& text : texts)
+    toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, kUninstallKey, text.name, text.value);
+  const struct {
+    const char* name;
+    std::int32_t value;
+  } numbers[] = {{"VersionMinor", minor}, {"VersionMajor", major}, {"EstimatedSize", kilobytes},
+                 {"NoModify", 1},         {"NoRepair", 1},         {"NoRemove", 0}};
+  for (const auto& number : numbers)
+    toolkit::RegistryWriteNumber(HKEY_LOCAL_MACHINE, kUninstallKey, number.name, number.value);
 }
 
 }  // namespace install
