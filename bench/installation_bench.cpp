@@ -24,11 +24,16 @@ std::vector<std::uint8_t> Bytes(std::size_t size) {
 }
 
 void CopyMainProgram(benchmark::State& state) {
-  headless::Reset();
-  install::ProgressWindow progress;
-  install::OpenProgressWindow("Installationsfortschritt ...", "", progress);
   const std::vector<std::uint8_t> bytes = Bytes(kMainProgramSize);
+  install::ProgressWindow progress;
   for (auto _ : state) {
+    // A fresh stand-in each time, so that its trace does not grow over the iterations; the file
+    // is there from an earlier run, so that the stand-in's memory is not what is measured.
+    state.PauseTiming();
+    headless::Reset();
+    install::OpenProgressWindow("Installationsfortschritt ...", "", progress);
+    platform::WriteWholeFile("C:\\qvdlumorak.exe", bytes);
+    state.ResumeTiming();
     platform::FileHandle file = platform::CreateFileForWriting("C:\\qvdlumorak.exe");
     benchmark::DoNotOptimize(
         install::CopyWithProgress(file, {bytes.data(), bytes.size()}, progress));

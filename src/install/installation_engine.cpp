@@ -117,8 +117,8 @@ void WorkOutFolders(InstallationRun& run) {
 bool PrepareQuestionPicture() {
   const platform::Image* picture = platform::FindPicture(numbers::kIntroPicture1);
   if (picture == nullptr) return false;
-  const platform::Image copy = *picture;
-  std::optional<platform::Image> small = platform::ScaleSmooth(copy, 40, 100);
+  // Scaling makes a new picture and leaves picture 1 as the wizard may still show it.
+  std::optional<platform::Image> small = platform::ScaleSmooth(*picture, 40, 100);
   if (!small) return false;
   platform::StorePicture(numbers::kQuestionPicture, std::move(*small));
   return true;
