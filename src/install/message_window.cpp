@@ -72,16 +72,16 @@ int ShowMessageWindow(platform::WindowNumber windowNumber, int width, int height
   }
   platform::ControlId ids[4] = {};
   for (int i = 0; i < count; ++i) {
-    platform::ControlSpec spec;
-    spec.kind = rows[i].kind;
-    spec.x = rows[i].x;
-    spec.y = rows[i].y;
-    spec.width = rows[i].width;
-    spec.height = rows[i].height;
-    spec.text = rows[i].text != nullptr ? rows[i].text : PendingMessage();
-    spec.picture = picture;
-    spec.font = platform::kStandardFont;
-    ids[i] = platform::CreateControl(windowNumber, 0, spec);
+    platform::ControlSpec layout;
+    layout.kind = rows[i].kind;
+    layout.x = rows[i].x;
+    layout.y = rows[i].y;
+    layout.width = rows[i].width;
+    layout.height = rows[i].height;
+    layout.text = rows[i].text != nullptr ? rows[i].text : PendingMessage();
+    layout.picture = picture;
+    layout.font = platform::kStandardFont;
+    ids[i] = platform::CreateControl(windowNumber, 0, layout);
   }
 
   if ((lockPosition & 0xFFFF) != 0) LockWindowPosition(windowNumber);
