@@ -219,6 +219,26 @@ int ImagesShownCount(platform::WindowNumber number);
 // Where the last image's top-left corner lies in the window's inner area.
 platform::Point LastImagePosition(platform::WindowNumber number);
 
+// ---- Trace ------------------------------------------------------------------------------
+
+// What a user sees change over time, in the order it happened: window titles, control texts
+// and states as set (a state as the control keeps it, a bar's value within 0..100), pauses,
+// message boxes, and registry values as written.
+enum class TraceKind { Title, Text, State, Pause, MessageBox, RegistryValue };
+struct TraceEntry {
+  TraceKind kind = TraceKind::Title;
+  std::uint32_t time = 0;                               // on the virtual clock, when it began
+  platform::WindowNumber window = platform::kNoWindow;  // Title
+  platform::ControlId control = 0;                      // Text, State
+  // Title, Text: the new text; MessageBox: the title; RegistryValue: the key's path below its
+  // root in upper case, a backslash and the value name as written.
+  std::string text;
+  // State: the value; Pause: the milliseconds; MessageBox: the MB_* flags; RegistryValue: the
+  // value's kind (REG_SZ, ...).
+  std::uint32_t value = 0;
+};
+const std::vector<TraceEntry>& Trace();
+
 // ---- The scripted user ------------------------------------------------------------------
 
 // Asked whenever the program waits for an event (timeout: platform::kWaitForever or the limit

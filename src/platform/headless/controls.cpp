@@ -3,6 +3,7 @@
 #include "platform/gui.h"
 #include "platform/headless/control.h"
 #include "platform/headless/gui_store.h"
+#include "platform/headless/internal.h"
 
 namespace headless {
 namespace {
@@ -115,7 +116,10 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
 }
 
 void SetControlText(ControlId control, const std::string& text) {
-  if (headless::ControlRecord* record = LiveControl(control)) record->text = text;
+  headless::ControlRecord* record = LiveControl(control);
+  if (record == nullptr) return;
+  record->text = text;
+  headless::internal::Note(headless::TraceKind::Text, control, text, 0);
 }
 
 std::string ControlText(ControlId control) {
@@ -164,6 +168,8 @@ void SetControlState(ControlId control, int state) {
     default:
       break;
   }
+  headless::internal::Note(headless::TraceKind::State, control, {},
+                           static_cast<std::uint32_t>(record->state));
 }
 
 void SetControlBackground(ControlId control, Colour colour) {

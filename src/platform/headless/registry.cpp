@@ -183,6 +183,11 @@ ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t
   value.type = type;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   value.data.assign(bytes, bytes + size);
+  std::string path;
+  for (const std::string& part : open->path)
+    path += part + "\\";
+  headless::internal::Note(headless::TraceKind::RegistryValue, 0,
+                           headless::internal::UpperCase1252(path) + name, type);
   return ERROR_SUCCESS;
 }
 
