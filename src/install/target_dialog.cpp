@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "install/carry_out_choice_boxes.h"
+#include "install/message_window.h"
 #include "install/messages.h"
 #include "platform/control_rows.h"
 #include "platform/gui.h"
@@ -73,9 +74,8 @@ bool OpenDialog(Controls& controls, std::int32_t installChoice) {
   if (!platform::OpenWindow(numbers::kTargetDialog, layout)) return false;
   // Close, then Move: the dialog is left by its two buttons only, where it was put.
   constexpr int kCloseEntry = 6;
-  constexpr int kMoveEntry = 1;
   platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kCloseEntry);
-  platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kMoveEntry);
+  LockWindowPosition(numbers::kTargetDialog);
 
   const std::string programFiles = toolkit::ProgramFilesFolder();
   platform::ControlRow rows[kRowCount];

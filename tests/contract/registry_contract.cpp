@@ -133,3 +133,20 @@ TEST(RegistryContract, AKeyDeletedWhileOpenTakesNoMoreValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sub-key that names no key must never reach the delete: Windows would empty the root.
+TEST(RegistryContract, ATreeDeleteNeedsASubKeyAndTakesAnEmptyKey) {
+  Plant(Sub("Bleibt"), "v", REG_SZ, std::string("x\0", 2));
+  for (const char* nothing : {"", "\\", "\\\\"})
+    EXPECT_EQ(KeyDeleteTree(HKEY_CURRENT_USER, nothing), ERROR_INVALID_PARAMETER) << nothing;
+  EXPECT_EQ(RegistryReadText(HKEY_CURRENT_USER, Sub("Bleibt"), "v"), "x");
+
+  ASSERT_EQ(RegistryCreateKey(HKEY_CURRENT_USER, Sub("Leer")), 1);
+  EXPECT_EQ(KeyDeleteTree(HKEY_CURRENT_USER, Sub("Leer\\")), ERROR_SUCCESS);
+  EXPECT_EQ(RegistryKeyExists(HKEY_CURRENT_USER, Sub("Leer")), 0);
+  EXPECT_EQ(KeyDeleteTree(HKEY_CURRENT_USER, Sub("Leer")), ERROR_FILE_NOT_FOUND);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "contract.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -50,9 +52,12 @@ TEST(SystemContract, TheSystemIsOfTheNtFamilyAt96PixelsPerInch) {
 }
 
 TEST(SystemContract, AMutexIsHeldUntilTheEndAndASecondCreateFindsIt) {
-  const std::string name = "QvdContractMutex";
+  // A held mutex lasts as long as the process: each round of the suite takes a new name.
+  static int round = 0;
+  const std::string name = "QvdContractMutex" + std::to_string(++round);
   EXPECT_FALSE(NamedMutexOpens(name));
   EXPECT_EQ(CreateHeldMutex(name), MutexCreation::Created);
+  ::testing::Test::RecordProperty("keptKernelHandles", 1);
   EXPECT_TRUE(NamedMutexOpens(name));
   EXPECT_EQ(CreateHeldMutex(name), MutexCreation::AlreadyExisted);
 }

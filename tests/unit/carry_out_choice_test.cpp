@@ -8,7 +8,7 @@
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "install/messages.h"
-#include "installation_engine_double.h"
+#include "installation_fixture.h"
 #include "platform/files.h"
 #include "toolkit/registry_access.h"
 #include "toolkit/resource_numbers.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-using fixture::EngineCall;
 using fixture::Step;
 using platform::ControlKind;
 
@@ -93,6 +92,55 @@ void AnswerQuestionsWith(int answer) {
   });
 }
 
+// Answers the waits without limit with the steps in turn; then the engine's start question with
+// "Ja", so that the start shows what kind of installation it was. Nothing else is done.
+void Play(std::vector<Step> steps) {
+  auto next = std::make_shared<std::size_t>(0);
+  headless::SetScriptedUser([steps = std::move(steps), next](int timeout) -> platform::Event {
+    if (timeout != platform::kWaitForever) return {};
+    if (*next < steps.size()) return steps[(*next)++]();
+    const platform::ControlId yes =
+        headless::FindControl(numbers::kStartQuestionWindow, ControlKind::Button, "Ja");
+    return yes == 0 ? platform::Event{} : headless::Click(yes);
+  });
+}
+
+// What the engine was asked to do, read from what it left: the folder as it received it (the
+// record's "RunPath"), a desktop link (which the engine also makes to replace an old one), the kind
+// of installation (the program started after Ja: "newinstall" after a new one) and the document
+// file type.
+struct EngineRun {
+  std::string targetFolder;
+  int desktopLink = 0;
+  bool newInstallation = false;
+  int fileType = 0;
+  friend bool operator==(const EngineRun&, const EngineRun&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const EngineRun& run) {
+  return out << "[" << run.targetFolder << " desktop " << run.desktopLink << " new "
+             << run.newInstallation << " file type " << run.fileType << "]";
+}
+
+EngineRun Engine(const std::string& targetFolder, int desktopLink, std::int32_t choice,
+                 int fileType) {
+  return {targetFolder, desktopLink, choice == 1 || choice >= 6, fileType};
+}
+
+// None when the engine never opened its progress window.
+std::optional<EngineRun> EngineRan() {
+  if (headless::Window(numbers::kProgressWindow) == nullptr) return std::nullopt;
+  EngineRun run;
+  run.targetFolder =
+      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "RunPath");
+  // The engine makes its desktop link on the all-users desktop.
+  run.desktopLink =
+      fixture::FileExists(std::string(fixture::kCommonDesktop) + "QVDLumorak.lnk") ? 1 : 0;
+  const auto& starts = headless::ProgramStarts();
+  run.newInstallation = !starts.empty() && starts.back().argument == "newinstall";
+  run.fileType = toolkit::RegistryKeyExists(platform::HKEY_CLASSES_ROOT, ".lmk") == 1 ? 1 : 0;
+  return run;
+}
+
 void MakeFolders(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     ASSERT_TRUE(platform::MakeFolder(folder).Ok() ||
@@ -109,7 +157,10 @@ class CarryOutChoiceTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fixture::EngineCalled().reset();
+    // What the wizard leaves behind: its hidden main window, its base font, intro picture 1,
+    // the payload and the staged intro pictures.
+    fixture::PrepareInstallation();
+    Play({});
   }
 
   struct Outcome {
@@ -118,23 +169,14 @@ class CarryOutChoiceTest : public HeadlessTest {
     bool picturesRemoved = false;
   };
 
-  // CarryOutChoice as the driver calls it after the wizard, which leaves its hidden main window,
-  // its base font and the staged intro pictures behind.
+  // CarryOutChoice as the driver calls it after the wizard.
   static Outcome Carry(std::int32_t choice, const std::string& recordedFolder = "") {
     Outcome outcome;
     driver::Setup().recordedFolder = recordedFolder;
     driver::Setup().installChoice = choice;
     const std::string pictures = driver::IntroFolder();
-    const auto process = headless::RunProcess([&] {
-      platform::LoadFont(numbers::kBaseFont, "Arial", 8, platform::kFontPlain);
-      platform::WindowSpec main;
-      main.style = platform::kWindowHidden;
-      platform::OpenWindow(numbers::kWizardMainWindow, main);
-      platform::MakeFolder(pictures);
-      for (const char* file : kPictureFiles)
-        platform::WriteWholeFile(pictures + file, {1, 2, 3});
-      outcome.result = install::CarryOutChoice(choice);
-    });
+    const auto process =
+        headless::RunProcess([&] { outcome.result = install::CarryOutChoice(choice); });
     EXPECT_EQ(process.failure, "");
     outcome.ended = process.ended;
     if (process.ended) {
@@ -160,17 +202,16 @@ class CarryOutChoiceTest : public HeadlessTest {
 TEST_F(CarryOutChoiceTest, TheTargetDialogIsATableOfControlsInTheBaseFont) {
   MakeFolders({"C:\\Program Files\\QVDLumorak"});
   std::vector<std::tuple<ControlKind, int, int, int, int, std::string>> rows;
-  fixture::PlaySteps({Look([&] {
-                        for (platform::ControlId id :
-                             headless::ControlsOf(numbers::kTargetDialog)) {
-                          const headless::ControlRecord& c = *headless::Control(id);
-                          rows.emplace_back(c.layout.kind, c.layout.x, c.layout.y, c.layout.width,
-                                            c.layout.height, c.layout.text);
-                          EXPECT_EQ(c.layout.font, numbers::kBaseFont) << c.layout.text;
-                          EXPECT_EQ(c.fontNumber, numbers::kBaseFont) << c.layout.text;
-                        }
-                      }),
-                      Press("OK")});
+  Play({Look([&] {
+          for (platform::ControlId id : headless::ControlsOf(numbers::kTargetDialog)) {
+            const headless::ControlRecord& c = *headless::Control(id);
+            rows.emplace_back(c.layout.kind, c.layout.x, c.layout.y, c.layout.width,
+                              c.layout.height, c.layout.text);
+            EXPECT_EQ(c.layout.font, numbers::kBaseFont) << c.layout.text;
+            EXPECT_EQ(c.fontNumber, numbers::kBaseFont) << c.layout.text;
+          }
+        }),
+        Press("OK")});
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
 
@@ -238,12 +279,12 @@ TEST_F(CarryOutChoiceTest, OkAtOnceInstallsIntoTheProgramFilesFolderWithTheOffer
     for (const std::string& box : c.unticked)
       steps.push_back(Press(box));
     steps.push_back(Press("OK"));
-    fixture::PlaySteps(steps);
+    Play(steps);
 
     const Outcome outcome = Carry(c.choice);
     ASSERT_TRUE(outcome.ended) << c.choice;
-    EXPECT_EQ(fixture::EngineCalled(),
-              (EngineCall{"C:\\PROGRAM FILES\\QVDLumorak\\", c.desktop, c.choice, c.fileType}))
+    EXPECT_EQ(EngineRan(),
+              (Engine("C:\\PROGRAM FILES\\QVDLumorak\\", c.desktop, c.choice, c.fileType)))
         << c.choice;
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
@@ -276,7 +317,7 @@ TEST_F(CarryOutChoiceTest, AMissingTargetFolderIsCreatedOnlyWhenTheUserAgrees) {
     MakeFolders({"C:\\Apps"});
     if (c.refused) headless::RefuseCreationIn("C:\\Apps");
     AnswerQuestionsWith(c.answer);
-    fixture::PlaySteps({Choose("c:\\apps"), Press("OK")});
+    Play({Choose("c:\\apps"), Press("OK")});
     const Outcome outcome = Carry(8);
     ASSERT_TRUE(outcome.ended) << c.what;
     EXPECT_EQ(Boxes(), c.boxes) << c.what;
@@ -287,9 +328,9 @@ TEST_F(CarryOutChoiceTest, AMissingTargetFolderIsCreatedOnlyWhenTheUserAgrees) {
               c.installed)
         << c.what;
     if (c.installed) {
-      EXPECT_EQ(fixture::EngineCalled(), (EngineCall{"C:\\Apps\\QVDLumorak\\", 1, 8, 1}));
+      EXPECT_EQ(EngineRan(), (Engine("C:\\Apps\\QVDLumorak\\", 1, 8, 1)));
     } else {
-      EXPECT_FALSE(fixture::EngineCalled().has_value()) << c.what;
+      EXPECT_FALSE(EngineRan().has_value()) << c.what;
       EXPECT_TRUE(outcome.picturesRemoved) << c.what;
     }
     EXPECT_EQ(install::PendingMessage(), "no message") << c.what;
@@ -297,56 +338,52 @@ TEST_F(CarryOutChoiceTest, AMissingTargetFolderIsCreatedOnlyWhenTheUserAgrees) {
 }
 
 TEST_F(CarryOutChoiceTest, AbbrechenEndsTheSetupWithItsBoxAndInstallsNothing) {
-  fixture::PlaySteps({Choose("C:\\Users"), Press("Abbrechen")});
+  Play({Choose("C:\\Users"), Press("Abbrechen")});
   const Outcome outcome = Carry(6);
   ASSERT_TRUE(outcome.ended);
   EXPECT_EQ(Boxes(), (decltype(Boxes()){{"ABBRUCH", "Abbruch durch Benutzer"}}));
   EXPECT_EQ(headless::MessageBoxes()[0].flags, kRefusal);
-  EXPECT_FALSE(fixture::EngineCalled().has_value());
+  EXPECT_FALSE(EngineRan().has_value());
   EXPECT_TRUE(outcome.picturesRemoved);
 }
 
 TEST_F(CarryOutChoiceTest, AClosedOrUnopenableDialogCannotBeLeftWithoutItsButtons) {
   // A close request is no way out.
   MakeFolders({"C:\\Program Files\\QVDLumorak"});
-  fixture::PlaySteps(
-      {[] { return headless::CloseRequestFor(numbers::kTargetDialog); }, Press("OK")});
+  Play({[] { return headless::CloseRequestFor(numbers::kTargetDialog); }, Press("OK")});
   ASSERT_TRUE(Carry(1).ended);
-  EXPECT_TRUE(fixture::EngineCalled().has_value());
+  EXPECT_TRUE(EngineRan().has_value());
 
   SetUp();
   headless::FailOpeningWindow(numbers::kTargetDialog, true);
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
   EXPECT_TRUE(outcome.picturesRemoved);
-  EXPECT_FALSE(fixture::EngineCalled().has_value());
+  EXPECT_FALSE(EngineRan().has_value());
 }
 
 // The computer's own entry names no folder: a target of the product folder alone would land
 // wherever the setup was started from. "OK" waits for a folder.
 TEST_F(CarryOutChoiceTest, TheComputersEntryEmptiesTheFieldsAndDisablesOkUntilAFolderIsChosen) {
   MakeFolders({"C:\\Daten"});
-  fixture::PlaySteps({Choose(""), Look([] {
-                        EXPECT_EQ(ShownFields(), (Fields{"", "", "", false}));
-                      }),
-                      Press("OK"), Choose("C:\\Daten"), Look([] {
-                        EXPECT_EQ(ShownFields(), (Fields{"C:\\", "Daten\\", "QVDLumorak\\", true}));
-                      }),
-                      Press("OK")});
+  Play({Choose(""), Look([] {
+          EXPECT_EQ(ShownFields(), (Fields{"", "", "", false}));
+        }),
+        Press("OK"), Choose("C:\\Daten"), Look([] {
+          EXPECT_EQ(ShownFields(), (Fields{"C:\\", "Daten\\", "QVDLumorak\\", true}));
+        }),
+        Press("OK")});
   AnswerQuestionsWith(platform::IDYES);
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(fixture::EngineCalled(), (EngineCall{"C:\\Daten\\QVDLumorak\\", 0, 1, 0}));
+  EXPECT_EQ(EngineRan(), (Engine("C:\\Daten\\QVDLumorak\\", 0, 1, 0)));
 }
 
 TEST_F(CarryOutChoiceTest, TheProgramFilesFolderUnknownLeavesOkDisabledLikeTheComputersEntry) {
   headless::SetSpecialFolder(platform::CSIDL_PROGRAM_FILES, "");
-  fixture::PlaySteps({Look([] {
-                        EXPECT_EQ(ShownFields(), (Fields{"", "", "", false}));
-                      }),
-                      Press("Abbrechen")});
+  Play({Look([] { EXPECT_EQ(ShownFields(), (Fields{"", "", "", false})); }), Press("Abbrechen")});
   ASSERT_TRUE(Carry(1).ended);
-  EXPECT_FALSE(fixture::EngineCalled().has_value());
+  EXPECT_FALSE(EngineRan().has_value());
 }
 
 TEST_F(CarryOutChoiceTest, ASelectionOverTwoHundredCharactersIsRefusedUntilAShorterOne) {
@@ -357,30 +394,28 @@ TEST_F(CarryOutChoiceTest, ASelectionOverTwoHundredCharactersIsRefusedUntilAShor
   ASSERT_EQ(tooLong.size(), 201u);
   ASSERT_EQ(longest.size(), 200u);
   MakeFolders({first, tooLong, longest, longest + "QVDLumorak"});
-  fixture::PlaySteps(
-      {Choose(tooLong), Look([] {
-         EXPECT_EQ(ShownFields(),
-                   (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
-       }),
-       Press("OK"), Choose(longest), Look([&] {
-         EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
-       }),
-       Press("OK")});
+  Play({Choose(tooLong), Look([] {
+          EXPECT_EQ(ShownFields(),
+                    (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
+        }),
+        Press("OK"), Choose(longest), Look([&] {
+          EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
+        }),
+        Press("OK")});
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(fixture::EngineCalled(), (EngineCall{longest + "QVDLumorak\\", 0, 1, 0}));
+  EXPECT_EQ(EngineRan(), (Engine(longest + "QVDLumorak\\", 0, 1, 0)));
 }
 
 TEST_F(CarryOutChoiceTest, ASelectionMadeWithTheKeyboardIsNotTakenOver) {
   MakeFolders({"C:\\Daten", "C:\\Program Files\\QVDLumorak"});
-  fixture::PlaySteps({[] { return headless::SelectInFolderTreeByKeyboard(Tree(), "C:\\Daten"); },
-                      Look([] {
-                        EXPECT_EQ(headless::Control(Tree())->text, "C:\\Daten\\");
-                        EXPECT_EQ(ShownFields().folder, "PROGRAM FILES\\");
-                      }),
-                      Press("OK")});
+  Play({[] { return headless::SelectInFolderTreeByKeyboard(Tree(), "C:\\Daten"); }, Look([] {
+          EXPECT_EQ(headless::Control(Tree())->text, "C:\\Daten\\");
+          EXPECT_EQ(ShownFields().folder, "PROGRAM FILES\\");
+        }),
+        Press("OK")});
   ASSERT_TRUE(Carry(1).ended);
-  EXPECT_EQ(fixture::EngineCalled()->targetFolder, "C:\\PROGRAM FILES\\QVDLumorak\\");
+  EXPECT_EQ(EngineRan()->targetFolder, "C:\\PROGRAM FILES\\QVDLumorak\\");
 }
 
 // ---- Update and repair -------------------------------------------------------------------
@@ -411,8 +446,7 @@ TEST_F(CarryOutChoiceTest, AnUpdateRunsTheEngineOnTheRecordedFolderWithoutTheDia
     headless::SetSpecialFolder(platform::CSIDL_DESKTOP, c.desktop);
     const Outcome outcome = Carry(c.choice, "D:\\APPS\\QVDLUMORAK\\");
     ASSERT_TRUE(outcome.ended) << c.what;
-    EXPECT_EQ(fixture::EngineCalled(),
-              (EngineCall{"D:\\APPS\\QVDLumorak\\", c.desktopLink, c.choice, 0}))
+    EXPECT_EQ(EngineRan(), (Engine("D:\\APPS\\QVDLumorak\\", c.desktopLink, c.choice, 0)))
         << c.what;
     EXPECT_TRUE(headless::MessageBoxes().empty()) << c.what;
     EXPECT_EQ(headless::Window(numbers::kTargetDialog), nullptr) << c.what;
@@ -443,7 +477,7 @@ TEST_F(CarryOutChoiceTest, ARecordedFolderInTheWrongPlaceOffersANewInstallation)
       const Outcome outcome = Carry(2, c.recorded);
       EXPECT_EQ(Boxes(), (decltype(Boxes()){{"ORDNER?", c.question}})) << c.recorded;
       EXPECT_EQ(headless::MessageBoxes()[0].flags, kQuestion);
-      EXPECT_FALSE(fixture::EngineCalled().has_value());
+      EXPECT_FALSE(EngineRan().has_value());
       EXPECT_EQ(install::PendingMessage(), "no message");
       if (answer == platform::IDYES) {
         EXPECT_FALSE(outcome.ended) << c.recorded;
@@ -482,10 +516,10 @@ TEST_F(CarryOutChoiceTest, AMissingRecordedFolderIsCreatedOnlyWhenTheUserAgrees)
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(Boxes(), c.boxes) << c.answer << c.refused;
     if (c.installed) {
-      EXPECT_EQ(fixture::EngineCalled(), (EngineCall{"C:\\APPS\\QVDLumorak\\", 0, 3, 0}));
+      EXPECT_EQ(EngineRan(), (Engine("C:\\APPS\\QVDLumorak\\", 0, 3, 0)));
       EXPECT_EQ(platform::QueryPath("C:\\Apps\\QVDLumorak"), platform::PathKind::Folder);
     } else {
-      EXPECT_FALSE(fixture::EngineCalled().has_value());
+      EXPECT_FALSE(EngineRan().has_value());
       EXPECT_TRUE(outcome.picturesRemoved);
     }
   }
@@ -528,7 +562,7 @@ TEST_F(CarryOutChoiceTest, TheRemovalIsHandedToTheProgramInItsRecordedFolder) {
     const Outcome outcome = Carry(5, c.recorded);
     ASSERT_TRUE(outcome.ended) << c.what;
     EXPECT_TRUE(outcome.picturesRemoved) << c.what;
-    EXPECT_FALSE(fixture::EngineCalled().has_value());
+    EXPECT_FALSE(EngineRan().has_value());
     if (c.handedOver) {
       EXPECT_TRUE(headless::MessageBoxes().empty());
       ASSERT_EQ(headless::ProgramStarts().size(), 1u);
@@ -572,16 +606,15 @@ TEST_F(CarryOutChoiceTest, JaToTheWrongPlaceLeadsToANewInstallationWithBothBoxes
     }
     MakeFolders({"C:\\Program Files\\QVDLumorak"});
     AnswerQuestionsWith(answer);
-    fixture::PlaySteps({fixture::Look(), fixture::ClickOn("UpDate installieren"),
-                        fixture::ClickOn("Weiter"), Look([] {
-                          for (const char* box : {"Desktop Link erstellen", "Dateityp anmelden"}) {
-                            const auto* control =
-                                headless::Control(InDialog(ControlKind::CheckBox, box));
-                            EXPECT_EQ(control->state, 1) << box;
-                            EXPECT_TRUE(control->enabled) << box;
-                          }
-                        }),
-                        Press("OK")});
+    Play({fixture::Look(), fixture::ClickOn("UpDate installieren"), fixture::ClickOn("Weiter"),
+          Look([] {
+            for (const char* box : {"Desktop Link erstellen", "Dateityp anmelden"}) {
+              const auto* control = headless::Control(InDialog(ControlKind::CheckBox, box));
+              EXPECT_EQ(control->state, 1) << box;
+              EXPECT_TRUE(control->enabled) << box;
+            }
+          }),
+          Press("OK")});
     const auto outcome = headless::RunProcess(driver::RunSetup);
     ASSERT_TRUE(outcome.ended) << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u);
@@ -589,10 +622,10 @@ TEST_F(CarryOutChoiceTest, JaToTheWrongPlaceLeadsToANewInstallationWithBothBoxes
     EXPECT_EQ(headless::MessageBoxes()[0].title, "ORDNER?");
     if (answer == platform::IDYES) {
       EXPECT_EQ(driver::Setup().installChoice, 8);
-      EXPECT_EQ(fixture::EngineCalled(), (EngineCall{"C:\\PROGRAM FILES\\QVDLumorak\\", 1, 8, 1}));
+      EXPECT_EQ(EngineRan(), (Engine("C:\\PROGRAM FILES\\QVDLumorak\\", 1, 8, 1)));
     } else {
       EXPECT_EQ(driver::Setup().installChoice, 2);
-      EXPECT_FALSE(fixture::EngineCalled().has_value());
+      EXPECT_FALSE(EngineRan().has_value());
       EXPECT_EQ(headless::Window(numbers::kTargetDialog), nullptr);
     }
   }

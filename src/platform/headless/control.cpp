@@ -13,6 +13,7 @@ void Reset() {
   internal::ResetGui();
   internal::ResetText();
   internal::ResetEmbedded();
+  internal::ResetTrace();
 }
 
 std::string internal::UpperCase1252(const std::string& text) {

@@ -81,11 +81,19 @@ int OpenRegistryKeyCount();
 
 // Creating files or folders directly in that folder fails with access denied.
 void RefuseCreationIn(const std::string& folder);
+// Gives the rights back that RefuseCreationIn took.
+void AllowCreationIn(const std::string& folder);
 // After that many more bytes written, every write fails as on a full disk; -1 switches it off.
 void SetDiskFullAfter(std::int64_t bytes);
 // Another process holds the file open without sharing: opening it for writing and deleting it
 // fail; reading it fails too.
 void LockFile(const std::string& path, bool locked);
+// Sets or clears the read-only attribute of an existing file or folder; false when there is
+// none. A read-only file can be neither opened for writing nor deleted (access denied).
+bool MarkReadOnly(const std::string& path, bool readOnly);
+// Makes a folder link (a junction or symbolic link) at link that leads to target; false when
+// the name is taken or its folder is missing. Paths through the link reach the target's entries.
+bool MakeFolderLink(const std::string& link, const std::string& target);
 int OpenFileCount();
 // Adds a drive (its root, for example "D:\\") to the file system.
 void AddDrive(const std::string& root);
@@ -212,6 +220,26 @@ const platform::Image* LastImageShown(platform::WindowNumber number);
 int ImagesShownCount(platform::WindowNumber number);
 // Where the last image's top-left corner lies in the window's inner area.
 platform::Point LastImagePosition(platform::WindowNumber number);
+
+// ---- Trace ------------------------------------------------------------------------------
+
+// What a user sees change over time, in the order it happened: window titles, control texts
+// and states as set (a state as the control keeps it, a bar's value within 0..100), pauses,
+// message boxes, and registry values as written.
+enum class TraceKind { Title, Text, State, Pause, MessageBox, RegistryValue };
+struct TraceEntry {
+  TraceKind kind = TraceKind::Title;
+  std::uint32_t time = 0;                               // on the virtual clock, when it began
+  platform::WindowNumber window = platform::kNoWindow;  // Title
+  platform::ControlId control = 0;                      // Text, State
+  // Title, Text: the new text; MessageBox: the title; RegistryValue: the key's path below its
+  // root in upper case, a backslash and the value name as written.
+  std::string text;
+  // State: the value; Pause: the milliseconds; MessageBox: the MB_* flags; RegistryValue: the
+  // value's kind (REG_SZ, ...).
+  std::uint32_t value = 0;
+};
+const std::vector<TraceEntry>& Trace();
 
 // ---- The scripted user ------------------------------------------------------------------
 

@@ -123,6 +123,7 @@ void SetControlText(ControlId control, const std::string& text) {
   record->text = record->layout.kind == ControlKind::FolderTree
                      ? headless::internal::FolderTreeOpenedAt(text)
                      : text;
+  headless::internal::Note(headless::TraceKind::Text, control, record->text, 0);
 }
 
 std::string ControlText(ControlId control) {
@@ -171,6 +172,8 @@ void SetControlState(ControlId control, int state) {
     default:
       break;
   }
+  headless::internal::Note(headless::TraceKind::State, control, {},
+                           static_cast<std::uint32_t>(record->state));
 }
 
 void SetControlBackground(ControlId control, Colour colour) {

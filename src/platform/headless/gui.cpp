@@ -201,6 +201,7 @@ void SetWindowTitle(WindowNumber number, const std::string& title) {
   if (!IsWindowOpen(number)) return;
   headless::internal::ChangeWindow(number,
                                    [&](headless::WindowRecord& window) { window.title = title; });
+  headless::internal::Note(headless::TraceKind::Title, number, title, 0);
 }
 
 void SetWindowTopMost(WindowNumber number, bool topMost) {

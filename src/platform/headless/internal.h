@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/headless/control.h"
+
 namespace headless::internal {
 
 // Each module's part of Reset().
@@ -15,6 +17,10 @@ void ResetGui();
 void ResetText();
 void ResetEmbedded();
 void ResetShell();  // after ResetFiles: it makes the special folders
+void ResetTrace();
+
+// Adds to the trace that tests read (control.h, Trace), stamped with the virtual clock.
+void Note(TraceKind kind, int windowOrControl, const std::string& text, std::uint32_t value);
 
 // Upper-casing by the rules of code page 1252, as the system does it for ANSI texts.
 std::string UpperCase1252(const std::string& text);

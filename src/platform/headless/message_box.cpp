@@ -38,6 +38,7 @@ namespace platform {
 int ShowMessageBox(const std::string& text, const std::string& title, std::uint32_t flags,
                    int ownerWindow) {
   headless::MessageBoxRecord box{text, title, flags, ownerWindow, headless::Now(), 0};
+  headless::internal::Note(headless::TraceKind::MessageBox, 0, title, flags);
   if (headless::B().answerer) {
     box.answer = headless::B().answerer(box);
   } else {

@@ -183,6 +183,11 @@ ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t
   value.type = type;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   value.data.assign(bytes, bytes + size);
+  std::string path;
+  for (const std::string& part : open->path)
+    path += part + "\\";
+  headless::internal::Note(headless::TraceKind::RegistryValue, 0,
+                           headless::internal::UpperCase1252(path) + name, type);
   return ERROR_SUCCESS;
 }
 
@@ -231,6 +236,7 @@ void KeyClose(RegKey& key) {
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {
   if (!headless::IsRoot(root)) return ERROR_INVALID_HANDLE;
+  if (subKey.find_first_not_of('\\') == std::string::npos) return ERROR_INVALID_PARAMETER;
   std::vector<std::string> path;
   if (!headless::SplitSubKey(subKey, path) || path.empty()) return headless::kBadPathname;
   if (R().refused.count(root) != 0) return ERROR_ACCESS_DENIED;

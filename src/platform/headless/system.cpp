@@ -163,6 +163,7 @@ std::uint32_t TickCount() {
   return M().clock;
 }
 void PauseMilliseconds(std::uint32_t milliseconds) {
+  headless::internal::Note(headless::TraceKind::Pause, 0, {}, milliseconds);
   M().clock += milliseconds;
 }
 

@@ -75,28 +75,86 @@ FileStatus RemoveFile(const std::string& path) {
   return StatusOf(DeleteFileA(path.c_str()));
 }
 
-FileStatus RemoveFolderTree(const std::string& path) {
-  std::string folder = path;
-  while (folder.size() > 3 && folder.back() == '\\')
-    folder.pop_back();
-  const PathKind kind = QueryPath(folder);
-  if (kind == PathKind::Missing) return {ERROR_PATH_NOT_FOUND};
-  if (kind != PathKind::Folder || folder.size() <= 3) return {ERROR_ACCESS_DENIED};
+namespace {
+
+// A path naming a drive or share as a whole ("C:\", "\\server\share"), or a device path: never
+// emptied. The path is the full one, without trailing backslashes.
+bool IsRootOrDevice(const std::string& full) {
+  if (full.size() <= 3) return true;
+  if (full.compare(0, 2, "\\\\") != 0) return false;
+  if (full[2] == '?' || full[2] == '.') return true;
+  return std::count(full.begin(), full.end(), '\\') <= 3;
+}
+
+struct Child {
+  std::string path;
+  DWORD attributes = 0;
+};
+
+std::vector<Child> ChildrenOf(const std::string& folder) {
+  std::vector<Child> children;
+  WIN32_FIND_DATAA entry{};
+  const win32::FindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
+  if (!search.valid()) return children;
+  do {
+    const std::string name = entry.cFileName;
+    if (name != "." && name != "..")
+      children.push_back({folder + "\\" + name, entry.dwFileAttributes});
+  } while (FindNextFileA(search.get(), &entry));
+  return children;
+}
+
+bool IsFolderLink(DWORD attributes) {
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Empties and removes a real folder. A link inside (junction or symbolic link) is removed as a
+// link and never entered, so nothing outside the tree is touched; files lose their attributes
+// first so that read-only ones go too. The first failure is reported.
+FileStatus RemoveTree(const std::string& folder) {
   FileStatus status;
-  for (const std::string& name : ListFolder(folder)) {
-    const std::string child = folder + "\\" + name;
+  for (const Child& child : ChildrenOf(folder)) {
     FileStatus removed;
-    if (QueryPath(child) == PathKind::Folder) {
-      removed = RemoveFolderTree(child);
+    if (IsFolderLink(child.attributes)) {
+      removed = StatusOf(RemoveDirectoryA(child.path.c_str()));
+    } else if ((child.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      removed = RemoveTree(child.path);
     } else {
-      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      removed = StatusOf(DeleteFileA(child.c_str()));
+      // A file link's attributes would be its target's: it is only deleted.
+      if ((child.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        SetFileAttributesA(child.path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      removed = StatusOf(DeleteFileA(child.path.c_str()));
     }
     if (status.Ok()) status = removed;
   }
   SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
   const FileStatus own = StatusOf(RemoveDirectoryA(folder.c_str()));
   return status.Ok() ? own : status;
+}
+
+}  // namespace
+
+FileStatus RemoveFolderTree(const std::string& path) {
+  if (path.find_first_not_of(' ') == std::string::npos) return {ERROR_PATH_NOT_FOUND};
+  // "." and ".." are resolved first, so that no spelling of a drive root gets past the check.
+  char full[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  if (length == 0) return {static_cast<FileError>(GetLastError())};
+  if (length >= MAX_PATH) return {ERROR_FILENAME_EXCED_RANGE};
+  std::string folder = full;
+  while (folder.size() > 3 && folder.back() == '\\')
+    folder.pop_back();
+  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const FileError error = static_cast<FileError>(GetLastError());
+    return {error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error};
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsRootOrDevice(folder)) {
+    return {ERROR_ACCESS_DENIED};
+  }
+  if (IsFolderLink(attributes)) return StatusOf(RemoveDirectoryA(folder.c_str()));
+  return RemoveTree(folder);
 }
 
 FileHandle CreateFileForWriting(const std::string& path) {

@@ -59,7 +59,8 @@ void KeyClose(RegKey& key) {
 }
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {
-  if (subKey.empty()) return ERROR_INVALID_PARAMETER;
+  // RegDeleteTreeA empties the root itself for a sub-key that names no key: never asked for.
+  if (subKey.find_first_not_of('\\') == std::string::npos) return ERROR_INVALID_PARAMETER;
   const LONG result = RegDeleteTreeA(win32::RootHandle(root), subKey.c_str());
   if (result != ERROR_SUCCESS) return result;
   RegDeleteKeyA(win32::RootHandle(root), subKey.c_str());

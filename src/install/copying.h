@@ -1,0 +1,31 @@
+// Copying a payload item into an open file while the file bar follows it.
+#pragma once
+
+#include <cstdint>
+
+#include "install/progress_window.h"
+#include "platform/embedded.h"
+#include "platform/files.h"
+
+namespace install {
+
+// The file bar after `written` of `size` bytes: the bytes written divided by one hundredth of
+// the size, both whole numbers, at most 100. An item under 100 bytes has no hundredth; its bar
+// shows the whole percentage written instead (written * 100 / size), so it too ends at 100.
+int FileBarValue(std::uint64_t written, std::uint64_t size);
+// The first count after `written` at which FileBarValue changes; size when it no longer does.
+std::uint64_t NextFileBarChange(std::uint64_t written, std::uint64_t size);
+
+struct CopyResult {
+  std::uint64_t bytesWritten = 0;
+  platform::FileError error = platform::ERROR_SUCCESS;  // why it stopped short
+  bool Complete() const { return error == platform::ERROR_SUCCESS; }
+};
+
+// Writes the bytes from first to last in blocks that end where the file bar's value changes,
+// and sets the bar (shown 0 before) to its value at each block's end. Stops at the first write
+// that does not take its whole block.
+CopyResult CopyWithProgress(const platform::FileHandle& file, platform::ByteView bytes,
+                            const ProgressWindow& progress);
+
+}  // namespace install

@@ -1,0 +1,45 @@
+#include "driver/product_identity.h"
+#include "install/shell_integration.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "toolkit/shell_folders.h"
+
+namespace install {
+namespace {
+
+using driver::ProductIdentity;
+
+// Removes the product's link from a desktop folder; a folder that was not found holds none.
+bool RemoveOldLink(const std::string& desktop) {
+  const std::string linkFile = std::string(ProductIdentity::name) + ".lnk";
+  if (desktop.empty() || toolkit::FileExistsIn(desktop, linkFile) != 1) return false;
+  platform::RemoveFile(desktop + linkFile);
+  return true;
+}
+
+bool MakeLink(const std::string& desktop, const std::string& targetFolder) {
+  if (desktop.empty()) return false;
+  const std::string program = targetFolder + ProductIdentity::mainProgramFile;
+  return toolkit::CreateShortcut(program, desktop + ProductIdentity::name, "", targetFolder,
+                                 program) == 1;
+}
+
+}  // namespace
+
+int ReplaceDesktopLink(const std::string& targetFolder, int createDesktopLink,
+                       const ProgressWindow& progress) {
+  const std::string common = toolkit::CommonDesktopFolder();
+  const std::string user = toolkit::UserDesktopFolder();
+  if (RemoveOldLink(common) || RemoveOldLink(user)) createDesktopLink = 1;
+  if (createDesktopLink != 1) return createDesktopLink;
+
+  ShowProgress(progress, {.overall = 98,
+                          .fileBar = 0,
+                          .percent = 98,
+                          .status = "Desktop Icon erstellen ...",
+                          .pause = 200});
+  if (!MakeLink(common, targetFolder)) MakeLink(user, targetFolder);
+  return createDesktopLink;
+}
+
+}  // namespace install

@@ -1,0 +1,53 @@
+#include "driver/product_identity.h"
+#include "install/shell_integration.h"
+#include "platform/system.h"
+#include "toolkit/registry_access.h"
+
+namespace install {
+namespace {
+
+using platform::HKEY_CLASSES_ROOT;
+
+constexpr const char* kProgramId = "QVD_Lumorak";
+constexpr const char* kExtension = ".lmk";
+
+void ShowRegistered(const ProgressWindow& progress, const char* status) {
+  ShowProgress(progress,
+               {.overall = 99, .fileBar = 100, .percent = 99, .status = status, .pause = 200});
+}
+
+}  // namespace
+
+void RegisterDocumentFileType(const std::string& targetFolder, int registerFileType,
+                              const ProgressWindow& progress) {
+  ShowProgress(progress, {.overall = 98,
+                          .fileBar = 0,
+                          .percent = 98,
+                          .status = "Dateityp *.lmk registrieren ...",
+                          .pause = 200});
+
+  const char* const keys[] = {"QVD_Lumorak", "QVD_Lumorak\\shell", "QVD_Lumorak\\shell\\open",
+                              "QVD_Lumorak\\shell\\open\\command"};
+  for (const char* key : keys)
+    toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, key);
+  // Both paths in quotes: a folder with blanks must not split the command, and a document
+  // path with blanks must arrive as one argument.
+  toolkit::RegistryWriteText(
+      HKEY_CLASSES_ROOT, keys[3], "",
+      "\"" + targetFolder + driver::ProductIdentity::mainProgramFile + "\" \"%1\"");
+  if (registerFileType == 0) return;
+
+  // An extension that some program owns already is left to it.
+  if (toolkit::RegistryKeyExists(HKEY_CLASSES_ROOT, kExtension) == 1) {
+    ShowRegistered(progress, "Dateityp *.lmk ist bereits registriert ...");
+    return;
+  }
+  toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, kExtension);
+  const char* const values[][2] = {
+      {"", kProgramId}, {"Content Type", "text/plain"}, {"PerceivedType", "qvd-lumo-data-file"}};
+  for (const auto& value : values)
+    toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, value[0], value[1]);
+  ShowRegistered(progress, "Dateityp *.lmk ist registriert ...");
+}
+
+}  // namespace install

@@ -1,0 +1,258 @@
+#include "install/installation_engine.h"
+
+#include "driver/intro_pictures.h"
+#include "driver/product_identity.h"
+#include "driver/setup_state.h"
+#include "driver/start_up.h"
+#include "install/copying.h"
+#include "install/installation_record.h"
+#include "install/message_window.h"
+#include "install/messages.h"
+#include "install/payload.h"
+#include "install/progress_window.h"
+#include "install/shell_integration.h"
+#include "install/uninstall_entry.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/pictures.h"
+#include "platform/system.h"
+#include "toolkit/resource_numbers.h"
+#include "toolkit/shell_folders.h"
+#include "wizard/wizard_choice.h"
+
+namespace install {
+namespace {
+
+using driver::ProductIdentity;
+
+constexpr const char* kUnpackingFailed =
+    "Programm wurde nicht entpackt:\r\r"
+    "- läuft die entsprechende Instanz?\r"
+    "- beenden Sie diese vor dem Setup\r"
+    "- prüfen Sie, ob Sie Administrations-\r"
+    "  berechtigt sind.";
+constexpr const char* kRightsMissing =
+    "Sie benötigen Administratorrechte\r"
+    "um das Programm zu installieren\r"
+    "oder zu Updaten.";
+constexpr const char* kHelpOpenTitle = "Achtung die Hilfe ist geöffnet";
+constexpr const char* kHelpOpenText =
+    "Das Hilfefile konnte nicht kopiert werden, da das\r"
+    "im Ordner befindliche File geöffnet ist.\r\r"
+    "Schließen Sie das File und installieren Sie erneut\r"
+    "um auch die Hilfe auf den aktuellen Stand zu bringen.";
+constexpr const char* kStartQuestion =
+    "Version\t: V001.001.018\r"
+    "Datum\t: 31.12.2012\r\r"
+    "ist auf Ihrem System installiert.\r\r"
+    "Soll jetzt gestartet werden? Der Start erfolgt\r"
+    "bei Neuinstallation mit dem Standardvorgaben\r"
+    "für die Einstellungen, ansonsten mit den ge-\r"
+    "sicherten Daten des letzten Laufs (Update).";
+
+struct InstallationRun {
+  std::string targetFolder;
+  int createDesktopLink = 0;
+  std::int32_t installChoice = 0;
+  int registerFileType = 0;
+
+  ProgressWindow progress;
+  platform::Point progressPosition;
+  std::string commonProgramsFolder;
+  std::string userProgramsFolder;
+  std::string programsBase;
+  std::string commonMenuFolder;
+  std::string userMenuFolder;
+  std::string temporaryFolder;
+  bool questionPictureReady = false;
+  std::string mainProgramDigest;
+  std::string mainProgramTimeStamp;
+};
+
+[[noreturn]] void Leave() {
+  driver::RemoveIntroPictures();
+  driver::EndSetup();
+}
+
+[[noreturn]] void Abort(const char* message) {
+  PendingMessage() = message;
+  ShowAbortMessage(1);
+  Leave();
+}
+
+// A step begins: its percentage on the overall bar and in the title, the file bar emptied.
+void ShowStep(const InstallationRun& run, int overall, const char* status) {
+  ShowProgress(run.progress,
+               {.overall = overall, .fileBar = 0, .percent = overall, .status = status});
+}
+
+// A step is done: shown for 200 ms.
+void ShowDone(const InstallationRun& run, int overall, const char* status) {
+  ShowProgress(run.progress,
+               {.overall = overall, .percent = overall, .status = status, .pause = 200});
+}
+
+// Copies an item into its open file and closes it. A file that did not receive every byte is
+// removed rather than left half-written.
+bool WriteItem(platform::FileHandle file, PayloadItem item, const std::string& path,
+               const InstallationRun& run, std::uint64_t& bytesWritten) {
+  const CopyResult copied = CopyWithProgress(file, PayloadBytes(item), run.progress);
+  platform::CloseFile(file);
+  bytesWritten = copied.bytesWritten;
+  if (!copied.Complete()) platform::RemoveFile(path);
+  return copied.Complete();
+}
+
+void WorkOutFolders(InstallationRun& run) {
+  run.commonProgramsFolder = toolkit::CommonProgramsFolder();
+  if (run.commonProgramsFolder.empty()) run.commonProgramsFolder = toolkit::UserProgramsFolder();
+  run.userProgramsFolder = toolkit::UserProgramsFolder();
+  run.programsBase = run.commonProgramsFolder;
+  run.commonMenuFolder = ProductMenuFolder(run.commonProgramsFolder);
+  run.userMenuFolder = ProductMenuFolder(run.userProgramsFolder);
+  run.temporaryFolder = platform::TemporaryFolder();
+}
+
+// A small copy of intro picture 1 for the start question.
+bool PrepareQuestionPicture() {
+  const platform::Image* picture = platform::FindPicture(numbers::kIntroPicture1);
+  if (picture == nullptr) return false;
+  // Scaling makes a new picture and leaves picture 1 as the wizard may still show it.
+  std::optional<platform::Image> small = platform::ScaleSmooth(*picture, 40, 100);
+  if (!small) return false;
+  platform::StorePicture(numbers::kQuestionPicture, std::move(*small));
+  return true;
+}
+
+void CopyMainProgram(InstallationRun& run) {
+  const std::string path = run.targetFolder + ProductIdentity::mainProgramFile;
+  platform::FileHandle file = platform::CreateFileForWriting(path);
+  if (!file.IsOpen()) Abort(kUnpackingFailed);
+  std::uint64_t written = 0;
+  if (!WriteItem(std::move(file), PayloadItem::MainProgram, path, run, written)) {
+    Abort(kUnpackingFailed);
+  }
+  run.mainProgramDigest = MainProgramDigest(written);
+  platform::PauseMilliseconds(200);
+  ShowProgress(run.progress, {.overall = 25,
+                              .fileBar = 0,
+                              .percent = 25,
+                              .status = "QVDLumorak kopiert ...",
+                              .pause = 200});
+  run.mainProgramTimeStamp = LinkTimeStampText(path);
+}
+
+void CopyHelpFile(const InstallationRun& run) {
+  ShowStep(run, 90, "Hilfe kopieren ...");
+  const std::string path = run.targetFolder + ProductIdentity::helpFile;
+  platform::FileHandle file = platform::CreateFileForWriting(path);
+  std::uint64_t written = 0;
+  if (!file.IsOpen() || !WriteItem(std::move(file), PayloadItem::HelpFile, path, run, written)) {
+    platform::ShowMessageBox(kHelpOpenText, kHelpOpenTitle, platform::MB_OK | platform::MB_TOPMOST);
+    return;
+  }
+  ShowDone(run, 92, "Hilfefile kopiert ...");
+}
+
+void CopyUninstaller(const InstallationRun& run) {
+  ShowStep(run, 94, "UnInstaller kopieren ...");
+  // Without a temporary folder the name alone would land in whatever folder is current.
+  if (run.temporaryFolder.empty()) return;
+  const std::string path = run.temporaryFolder + ProductIdentity::uninstallerFile;
+  if (platform::RemoveFile(path).Ok()) platform::PauseMilliseconds(50);
+  platform::FileHandle file = platform::OpenFileForWriting(path);
+  std::uint64_t written = 0;
+  if (!file.IsOpen() || !WriteItem(std::move(file), PayloadItem::Uninstaller, path, run, written)) {
+    return;
+  }
+  ShowDone(run, 96, "UnInstaller kopiert ...");
+}
+
+[[noreturn]] void OfferProgramStart(const InstallationRun& run) {
+  const std::string program = run.targetFolder + ProductIdentity::mainProgramFile;
+  PendingMessage() = kStartQuestion;
+  driver::RemoveIntroPictures();
+  if (driver::Setup().autoUpdateMode == 1) {
+    platform::StartProgram(program, "StartFromUpDater_Succesfull", run.targetFolder);
+    driver::EndSetup();
+  }
+  const int answer = ShowMessageWindow(
+      numbers::kStartQuestionWindow, 300, 160, run.progressPosition.x, run.progressPosition.y + 80,
+      1, "QVDLumorak ...", kYesNoQuestion, numbers::kWizardMainWindow,
+      run.questionPictureReady ? numbers::kQuestionPicture : kNoPicture, 1);
+  if (answer == kAnswerYes) {
+    const std::int32_t choice = run.installChoice;
+    const bool newInstallation =
+        choice == wizard::Install || choice == wizard::InstallWithDesktopLink ||
+        choice == wizard::InstallWithFileType || choice == wizard::InstallWithBoth;
+    platform::StartProgram(program, newInstallation ? "newinstall" : "", run.targetFolder);
+  }
+  driver::EndSetup();
+}
+
+}  // namespace
+
+[[noreturn]] void RunInstallation(const std::string& targetFolder, int createDesktopLink,
+                                  std::int32_t installChoice, int registerFileType) {
+  InstallationRun run;
+  run.targetFolder = targetFolder;
+  run.createDesktopLink = createDesktopLink;
+  run.installChoice = installChoice;
+  run.registerFileType = registerFileType;
+
+  if (!OpenProgressWindow("Installationsfortschritt ...", "Lade die Komponenten ...",
+                          run.progress)) {
+    Leave();
+  }
+  ShowProgress(run.progress, {.overall = 2, .fileBar = 0, .percent = 0});
+  run.progressPosition = platform::WindowFramePosition(numbers::kProgressWindow);
+
+  WorkOutFolders(run);
+  ShowProgress(run.progress, {.overall = 1,
+                              .fileBar = 0,
+                              .percent = 1,
+                              .status = "QVDLumorak kopieren ...",
+                              .titleFirst = true});
+  run.questionPictureReady = PrepareQuestionPicture();
+
+  CopyMainProgram(run);
+  ShowProgress(run.progress, {.status = "QVDLumorak registrieren ...", .pause = 200});
+  if (!WriteInstallationRecord(
+          {run.targetFolder, run.mainProgramTimeStamp, run.mainProgramDigest})) {
+    Abort(kRightsMissing);
+  }
+
+  RemoveProductMenuFolder(run.commonProgramsFolder);
+  RemoveProductMenuFolder(run.userProgramsFolder);
+  ShowProgress(run.progress, {.overall = 30,
+                              .fileBar = 0,
+                              .percent = 30,
+                              .status = "Startmenüeinträge erstellen ...",
+                              .titleFirst = true,
+                              .pause = 200});
+  CreateStartMenuEntries(
+      {run.targetFolder, run.programsBase, run.commonMenuFolder, run.temporaryFolder},
+      run.progress);
+
+  // Nothing more to write at this point; the two states stay for the user to see.
+  ShowProgress(run.progress, {.overall = 40,
+                              .fileBar = 0,
+                              .percent = 40,
+                              .status = "weitere Dateien erstellen ...",
+                              .titleFirst = true,
+                              .pause = 200});
+  ShowDone(run, 85, "weitere Dateien erstellt ...");
+
+  CopyHelpFile(run);
+  CopyUninstaller(run);
+  run.createDesktopLink = ReplaceDesktopLink(run.targetFolder, run.createDesktopLink, run.progress);
+  RegisterDocumentFileType(run.targetFolder, run.registerFileType, run.progress);
+  RegisterUninstallEntry();
+
+  ShowProgress(
+      run.progress,
+      {.overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500});
+  OfferProgramStart(run);
+}
+
+}  // namespace install

@@ -1,0 +1,147 @@
+// File faults of the contract suite on Windows. A file is held by a handle of our own opened
+// without sharing, which the system treats like another process's. Links, refused rights and
+// a full disk need the host under Wine: a Windows program there can start Linux programs (not
+// wait for them), so each command leaves a note in the scratch folder that the test polls for.
+#include "file_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "contract.h"
+#include "platform/files.h"
+#include "platform/win32/windows_api.h"
+
+namespace contract {
+namespace {
+
+std::vector<HANDLE>& Held() {
+  static std::vector<HANDLE> held;
+  return held;
+}
+
+// Linux links made under Wine, which only the host can remove.
+std::vector<std::string>& UnixLinks() {
+  static std::vector<std::string> links;
+  return links;
+}
+
+// The Linux path behind a Windows path; empty when not under Wine.
+std::string UnixPath(const std::string& path) {
+  using Convert = char*(__cdecl*)(const wchar_t*);
+  const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+  if (convert == nullptr) return {};
+  std::wstring wide(path.size(), L'\0');
+  MultiByteToWideChar(1252, 0, path.data(), static_cast<int>(path.size()), wide.data(),
+                      static_cast<int>(wide.size()));
+  char* unix = convert(wide.c_str());
+  if (unix == nullptr) return {};
+  std::string result = unix;
+  HeapFree(GetProcessHeap(), 0, unix);
+  return result;
+}
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// Runs a shell command on the host and waits (up to 30 s) for its note: true when it succeeded.
+bool RunOnHost(const std::string& command) {
+  const std::string note = ScratchFolder() + "host-command-done.txt";
+  platform::RemoveFile(note);
+  const std::string unixNote = UnixPath(note);
+  if (unixNote.empty()) return false;
+  std::string line = "/bin/sh -c \"if " + command + "; then echo ok > " + Quoted(unixNote) +
+                     "; else echo failed > " + Quoted(unixNote) + "; fi\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  // Wine keeps a handle of its own, some time after, for each start of a Linux program.
+  ::testing::Test::RecordProperty("kernelHandlesUnchecked", "starts Linux programs");
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return false;
+  }
+  // A Linux process gives no process handle; the thread handle, when given, is closed.
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  for (int waited = 0; waited < 30000; waited += 20) {
+    const auto text = platform::ReadWholeFile(note);
+    if (text && text->size() >= 3 && text->back() == '\n') {
+      platform::RemoveFile(note);
+      return std::string(text->begin(), text->end()) == "ok\n";
+    }
+    Sleep(20);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HoldFileOpen(const std::string& path) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  Held().push_back(file);
+  return true;
+}
+
+void ReleaseHeldFiles() {
+  for (const HANDLE file : Held())
+    CloseHandle(file);
+  Held().clear();
+}
+
+bool MarkReadOnly(const std::string& path) {
+  return SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool MakeFolderLink(const std::string& link, const std::string& target) {
+  // Wine's CreateSymbolicLinkA reports success and makes nothing: a Linux link does the job.
+  const std::string unixLink = UnixPath(link);
+  const std::string unixTarget = UnixPath(target);
+  if (!unixLink.empty() && !unixTarget.empty()) {
+    if (!RunOnHost("ln -s " + Quoted(unixTarget) + " " + Quoted(unixLink))) return false;
+    UnixLinks().push_back(unixLink);
+  } else if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+    return false;
+  }
+  const DWORD attributes = GetFileAttributesA(link.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool FolderLinksCanBeRemoved() {
+  return UnixPath("C:\\").empty();
+}
+
+void UndoFileFaults() {
+  ReleaseHeldFiles();
+  for (const std::string& link : UnixLinks())
+    RunOnHost("rm -f " + Quoted(link));
+  UnixLinks().clear();
+}
+
+bool RefuseCreationIn(const std::string& folder) {
+  const std::string unix = UnixPath(folder);
+  return !unix.empty() && RunOnHost("chattr +i " + Quoted(unix));
+}
+
+void AllowCreationIn(const std::string& folder) {
+  const std::string unix = UnixPath(folder);
+  if (!unix.empty()) RunOnHost("chattr -i " + Quoted(unix));
+}
+
+bool LimitSpace(const std::string& folder, std::int64_t bytes) {
+  if (!platform::MakeFolder(folder).Ok()) return false;
+  const std::string unix = UnixPath(folder);
+  return !unix.empty() &&
+         RunOnHost("mount -t tmpfs -o size=" + std::to_string(bytes) + " tmpfs " + Quoted(unix));
+}
+
+void EndSpaceLimit(const std::string& folder) {
+  const std::string unix = UnixPath(folder);
+  if (!unix.empty()) RunOnHost("umount " + Quoted(unix));
+}
+
+}  // namespace contract
