@@ -40,11 +40,14 @@ HWND Focused(HWND window) {
   return info.hwndFocus;
 }
 
-// Presses Tab until the control has the keyboard; false when it never gets it.
+// Presses Tab until the control has the keyboard, each time waiting until the focus has moved;
+// false when it never gets it.
 bool TabTo(HWND dialog, HWND control) {
-  for (int presses = 0; presses < 20; ++presses) {
-    if (Focused(dialog) == control) return true;
+  for (int presses = 0; presses < 20 && Focused(dialog) != control; ++presses) {
+    const HWND before = Focused(dialog);
     e2e::PressKey(dialog, VK_TAB);
+    for (int waited = 0; Focused(dialog) == before && waited < 3000; waited += 20)
+      e2e::Sleep(20);
   }
   return e2e::Check(Focused(dialog) == control,
                     "Tab reaches " + e2e::Describe(e2e::TextOf(control)));
@@ -85,6 +88,10 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
     HWND box = BoxOf(dialog, extra);
     e2e::Check(Ticked(box) && IsWindowEnabled(box), std::string(extra) + " is ticked and offered");
   }
+  // The close button and Alt+F4 are no way out.
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  e2e::Sleep(500);
+  e2e::Check(IsWindowVisible(dialog) != FALSE, "the dialog stays after a close request");
   e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
   const auto question = AnswerBox("ORDNER?", setup.id, Yes());
   e2e::CheckEqual(question.value_or(""),

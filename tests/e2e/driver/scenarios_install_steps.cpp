@@ -460,10 +460,10 @@ void CheckInstalled(const Expected& expected) {
                   Upper(folder), "the recorded folder");
   e2e::CheckEqual(
       e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "UninstallString").value_or(""),
-      Upper(folder) + "qvdlumorak.exe UnInstall", "the uninstall command");
+      "\"" + Upper(folder) + "qvdlumorak.exe\" UnInstall", "the uninstall command");
   e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, "QVD_Lumorak\\shell\\open\\command", "")
                       .value_or(""),
-                  folder + "qvdlumorak.exe %1", "the open command");
+                  "\"" + folder + "qvdlumorak.exe\" \"%1\"", "the open command");
   if (expected.fileType) {
     e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, ".lmk", "").value_or(""),
                     "QVD_Lumorak", "the file type of .lmk");
