@@ -45,8 +45,10 @@ E2E_SCENARIO(repair_with_the_help_file_held_open) {
 E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
   const std::string locked = "C:\\Gesperrt\\QVDLumorak\\";
   e2e::MakeFolders(locked);
-  const std::string linuxLocked = LinuxPath(context, "C:\\Gesperrt\\QVDLumorak");
-  if (!RunLinux("Z:\\usr\\bin\\chattr", "+i " + linuxLocked)) return;
+  if (!SetFolderImmutable(context, locked, true)) {
+    SetFolderImmutable(context, locked, false);
+    return;
+  }
   e2e::Process setup;
   HWND dialog = ReachTargetDialog(context, setup);
   HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
@@ -63,7 +65,7 @@ E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
                     "the unpacking message");
     e2e::ExpectExitCodeZero(setup, "the unpacking message");
   }
-  RunLinux("Z:\\usr\\bin\\chattr", "-i " + linuxLocked);
+  SetFolderImmutable(context, locked, false);
   e2e::Check(!e2e::FileExists(locked + "qvdlumorak.exe"), "nothing is unpacked");
   e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "no record is written");
 }

@@ -503,16 +503,36 @@ bool InstallWithDefaults(const e2e::Context& context) {
   return !e2e::Failed();
 }
 
-bool RunLinux(const std::string& program, const std::string& arguments) {
-  e2e::Process process = e2e::Start(program, arguments);
-  const auto code = e2e::WaitForExit(process, 20000);
-  return e2e::Check(code.has_value() && *code == 0, program + " " + arguments + " succeeds");
-}
-
-std::string LinuxPath(const e2e::Context& context, const std::string& windowsPath) {
-  std::string path = context.runFolder + "/prefix/drive_c/" + windowsPath.substr(3);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
+bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
+                        bool immutable) {
+  std::string linuxFolder = context.runFolder + "/prefix/drive_c/" + windowsFolder.substr(3);
+  std::replace(linuxFolder.begin(), linuxFolder.end(), '\\', '/');
+  // Wine runs a Linux program without giving a process handle: the effect is what shows.
+  std::string commandLine =
+      std::string("Z:\\usr\\bin\\chattr ") + (immutable ? "+i " : "-i ") + linuxFolder;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION information{};
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &information)) {
+    if (information.hThread != nullptr) CloseHandle(information.hThread);
+    if (information.hProcess != nullptr) CloseHandle(information.hProcess);
+  }
+  const std::string probe = windowsFolder + "probe.tmp";
+  const DWORD start = GetTickCount();
+  do {
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool writable = file != INVALID_HANDLE_VALUE;
+    if (writable) {
+      CloseHandle(file);
+      DeleteFileA(probe.c_str());
+    }
+    if (writable != immutable) return true;
+    e2e::Sleep(100);
+  } while (GetTickCount() - start < 10000);
+  return e2e::Check(false, windowsFolder + (immutable ? " cannot be made immutable"
+                                                      : " cannot be made writable again"));
 }
 
 }  // namespace install_steps

@@ -98,9 +98,9 @@ void CheckNothingLeft(const std::string& folder);
 // Nein to the start question.
 bool InstallWithDefaults(const e2e::Context& context);
 
-// Runs a Linux program (chattr and the like) and waits for it.
-bool RunLinux(const std::string& program, const std::string& arguments);
-// The Linux path of a path on drive C: of this run's prefix.
-std::string LinuxPath(const e2e::Context& context, const std::string& windowsPath);
+// Makes a folder of drive C: immutable (nothing can be created in it) or lets it be written
+// again, through the Linux chattr, and waits until that shows; false when it does not.
+bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
+                        bool immutable);
 
 }  // namespace install_steps
