@@ -262,24 +262,25 @@ void FillBox(Image& image, int x, int y, int width, int height, Colour colour) {
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + width, image.width);
   const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + height, image.height);
+  if (left >= right) return;
   for (std::int64_t row = top; row < bottom; ++row) {
-    for (std::int64_t column = left; column < right; ++column) {
-      image.At(static_cast<int>(column), static_cast<int>(row)) = colour;
-    }
+    Colour* start = &image.At(static_cast<int>(left), static_cast<int>(row));
+    std::fill(start, start + (right - left), colour);
   }
 }
 
+// Row by row: the intro copies a whole 800 x 600 background into every frame.
 void DrawImage(Image& target, const Image& source, int x, int y) {
   const std::int64_t left = std::max<std::int64_t>(x, 0);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + source.width, target.width);
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{y} + source.height, target.height);
+  if (left >= right) return;
   for (std::int64_t row = top; row < bottom; ++row) {
-    for (std::int64_t column = left; column < right; ++column) {
-      target.At(static_cast<int>(column), static_cast<int>(row)) =
-          source.At(static_cast<int>(column - x), static_cast<int>(row - y));
-    }
+    const Colour* from = &source.At(static_cast<int>(left - x), static_cast<int>(row - y));
+    std::copy(from, from + (right - left),
+              &target.At(static_cast<int>(left), static_cast<int>(row)));
   }
 }
 
