@@ -19,7 +19,7 @@ if(WIN32)
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-threadsafe-statics>
     -ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -flto)
   target_link_options(qvd_lean INTERFACE
-    -flto -static -s -Wl,--gc-sections -Wl,--no-insert-timestamp -mwindows)
+    -flto -flto-partition=one -static -s -Wl,--gc-sections -Wl,--no-insert-timestamp -mwindows)
 else()
   set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 endif()
