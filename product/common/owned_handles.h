@@ -1,45 +1,18 @@
-// Small owners of Windows handles for the installed programs: each releases its handle when it
-// goes out of scope, on every path.
+// The installed programs hold their Windows handles in the same owners as the setup.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
+
 namespace product {
 
-// A kernel handle (file, mutex, process); INVALID_HANDLE_VALUE and null both mean none.
-class OwnedHandle {
- public:
-  OwnedHandle() = default;
-  explicit OwnedHandle(HANDLE handle)
-      : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  ~OwnedHandle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HANDLE handle_ = nullptr;
-};
-
-// An open registry key.
-class OwnedKey {
- public:
-  OwnedKey() = default;
-  OwnedKey(const OwnedKey&) = delete;
-  OwnedKey& operator=(const OwnedKey&) = delete;
-  ~OwnedKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  HKEY get() const { return key_; }
-  // For RegOpenKeyExA and the like; the key must be empty.
-  HKEY* receive() { return &key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
+using platform::win32::AcceleratorTable;
+using platform::win32::FileSearch;
+using platform::win32::GdiObject;
+using platform::win32::KernelHandle;
+using platform::win32::RegistryKey;
+using platform::win32::TakeWindowDc;
+using platform::win32::WindowDc;
 
 }  // namespace product

@@ -11,7 +11,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   // Exists as long as this copy runs: the uninstaller waits for it to be gone before it
   // removes the program's file.
-  const product::OwnedHandle running(CreateMutexA(nullptr, FALSE, product::kMainProgramMutex));
+  const product::KernelHandle running(CreateMutexA(nullptr, FALSE, product::kMainProgramMutex));
   const lumorak::StartRequest request = lumorak::ReadStartRequest(GetCommandLineA());
   if (request.kind == lumorak::StartKind::Uninstall) return lumorak::HandOverToUninstaller();
   return lumorak::RunMainWindow(instance, show, request);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../common/owned_handles.h"
 #include "../common/product_facts.h"
 #include "../common/system_places.h"
 #include "document_file.h"
@@ -27,43 +28,22 @@ struct MainWindow {
 };
 MainWindow mainWindow;
 
-class AcceleratorTable {
- public:
-  AcceleratorTable() {
-    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', kOpen}, {FVIRTKEY, VK_F1, kHelp}};
-    table_ = CreateAcceleratorTableA(keys, sizeof(keys) / sizeof(keys[0]));
-  }
-  AcceleratorTable(const AcceleratorTable&) = delete;
-  AcceleratorTable& operator=(const AcceleratorTable&) = delete;
-  ~AcceleratorTable() {
-    if (table_ != nullptr) DestroyAcceleratorTable(table_);
-  }
-  HACCEL get() const { return table_; }
+product::AcceleratorTable MakeAccelerators() {
+  ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', kOpen}, {FVIRTKEY, VK_F1, kHelp}};
+  return product::AcceleratorTable(CreateAcceleratorTableA(keys, sizeof(keys) / sizeof(keys[0])));
+}
 
- private:
-  HACCEL table_ = nullptr;
-};
-
-class ViewFont {
- public:
-  ViewFont() {
-    HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    font_ = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        FIXED_PITCH | FF_MODERN, "Courier New");
+// The document's type: 10 points of a fixed-pitch face.
+product::GdiObject<HFONT> MakeViewFont() {
+  int height = 0;
+  {
+    const product::WindowDc screen = product::TakeWindowDc(nullptr);
+    height = -MulDiv(10, GetDeviceCaps(screen.get().dc, LOGPIXELSY), 72);
   }
-  ViewFont(const ViewFont&) = delete;
-  ViewFont& operator=(const ViewFont&) = delete;
-  ~ViewFont() {
-    if (font_ != nullptr) DeleteObject(font_);
-  }
-  HFONT get() const { return font_; }
-
- private:
-  HFONT font_ = nullptr;
-};
+  return product::GdiObject<HFONT>(CreateFontA(
+      height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New"));
+}
 
 HMENU BuildMenu() {
   HMENU bar = CreateMenu();
@@ -194,7 +174,7 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 }  // namespace
 
 int RunMainWindow(HINSTANCE instance, int show, const StartRequest& request) {
-  ViewFont font;
+  const product::GdiObject<HFONT> font = MakeViewFont();
   mainWindow.font = font.get();
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -218,7 +198,7 @@ int RunMainWindow(HINSTANCE instance, int show, const StartRequest& request) {
     ShowStartNotice(mainWindow.window, request.kind);
   }
 
-  AcceleratorTable accelerators;
+  const product::AcceleratorTable accelerators = MakeAccelerators();
   MSG message{};
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorA(mainWindow.window, accelerators.get(), &message)) continue;

@@ -48,8 +48,8 @@ int HandOverToUninstaller() {
   }
   // Held open without write or delete sharing from the check until the start, so that the
   // file that runs is the file that was checked.
-  product::OwnedHandle file(CreateFileA(uninstaller.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  product::KernelHandle file(CreateFileA(uninstaller.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
     TellUninstallerUnusable(uninstaller,

@@ -58,7 +58,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // One removal at a time: a second would ask about what the first is removing.
   HANDLE mutex = CreateMutexA(nullptr, FALSE, kRemovalMutex);
   const bool anotherRuns = mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
-  const product::OwnedHandle running(mutex);
+  const product::KernelHandle running(mutex);
   if (anotherRuns) {
     Show("Die Deinstallation von QVDLumorak läuft bereits.", MB_OK | MB_ICONINFORMATION);
     return kNotWanted;

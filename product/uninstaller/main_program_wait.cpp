@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "../common/owned_handles.h"
 #include "../common/product_facts.h"
 
 namespace uninstaller {
@@ -13,12 +14,8 @@ constexpr DWORD kPollInterval = 100;
 // Every copy of the main program holds the named mutex open while it runs, so the name exists
 // exactly as long as one runs. A mutex that exists but may not be opened runs too.
 bool MainProgramRuns() {
-  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, product::kMainProgramMutex);
-  if (mutex != nullptr) {
-    CloseHandle(mutex);
-    return true;
-  }
-  return GetLastError() == ERROR_ACCESS_DENIED;
+  const product::KernelHandle mutex(OpenMutexA(SYNCHRONIZE, FALSE, product::kMainProgramMutex));
+  return mutex || GetLastError() == ERROR_ACCESS_DENIED;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string ReadFolderValue(HKEY key, const char* name) {
 }  // namespace
 
 std::string RecordedInstallFolder() {
-  product::OwnedKey record;
+  product::RegistryKey record;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, product::kRecordKey, 0, KEY_READ, record.receive()) !=
       ERROR_SUCCESS) {
     return {};

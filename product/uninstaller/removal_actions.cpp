@@ -34,8 +34,8 @@ Presence SurveyFolder(const RemovalItem& item) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return Presence::Foreign;
   WIN32_FIND_DATAA entry{};
-  HANDLE search = FindFirstFileA((item.location + "*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return Presence::Foreign;  // cannot look inside
+  const product::FileSearch search(FindFirstFileA((item.location + "*").c_str(), &entry));
+  if (!search) return Presence::Foreign;  // cannot look inside
   Presence presence = Presence::Present;
   do {
     const std::string name = entry.cFileName;
@@ -44,8 +44,7 @@ Presence SurveyFolder(const RemovalItem& item) {
       presence = Presence::Foreign;
       break;
     }
-  } while (FindNextFileA(search, &entry));
-  FindClose(search);
+  } while (FindNextFileA(search.get(), &entry));
   return presence;
 }
 
@@ -85,7 +84,7 @@ Presence SurveyHoldingKey(HKEY key, const RemovalItem& item) {
 }
 
 Presence SurveyKey(const RemovalItem& item) {
-  product::OwnedKey key;
+  product::RegistryKey key;
   if (RegOpenKeyExA(RootKey(item.root), item.location.c_str(), 0, KEY_READ, key.receive()) !=
       ERROR_SUCCESS) {
     return Presence::Absent;
@@ -126,7 +125,7 @@ unsigned long RemoveKeyTree(HKEY root, const std::string& subKey) {
 // Our own sub-keys are gone by now unless their removal failed: then this one stays too.
 unsigned long RemoveEmptyKey(HKEY root, const std::string& subKey) {
   {
-    product::OwnedKey key;
+    product::RegistryKey key;
     DWORD subKeys = 0;
     if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
         RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr,

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -Werror -fexec-charset=CP1252 -static \
-  -I "$root/src" -o "$work/measure_advance_widths.exe" "$here/measure_advance_widths.cpp" -lgdi32
+  -I "$root/src" -I "$root" -o "$work/measure_advance_widths.exe" "$here/measure_advance_widths.cpp" -lgdi32
 
 "$root/scripts/wine/make_pristine_prefix.sh" "$work/wine/pristine"
 output="$work/arial_advance_widths.inc"

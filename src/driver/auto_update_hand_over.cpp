@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/setup_state.h"
+#include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "platform/system.h"
 #include "textlayout/text_wrapping.h"
@@ -50,16 +51,10 @@ int AwaitMainInstanceExit() {
   window.style = platform::kWindowCaption | platform::kWindowCentred | platform::kWindowTopMost;
   if (!platform::OpenWindow(numbers::kHandOverWindow, window)) return 0;
 
-  platform::SetDefaultControlFont(state.smallBoldFont);
-  platform::ControlSpec text;
-  text.kind = platform::ControlKind::Label;
-  text.x = 10;
-  text.y = 3;
-  text.width = 340;
-  text.height = 44;
-  text.text = handOverText;
-  platform::CreateControl(numbers::kHandOverWindow, 0, text);
-  platform::UseStandardControlFont();
+  const platform::ControlRow rows[] = {
+      {platform::ControlKind::Label, 10, 3, 340, 44, handOverText.c_str(), state.smallBoldFont},
+  };
+  platform::CreateControlRows(numbers::kHandOverWindow, rows);
   platform::SetWindowTopMost(numbers::kHandOverWindow, true);
 
   WaitForTheMainProgramToEnd();

@@ -2,10 +2,12 @@
 // is given a few seconds to end before its files are replaced.
 #pragma once
 
+#include "product/common/product_facts.h"
+
 namespace driver {
 
 // The word with which the main program starts the setup for its own update.
-inline constexpr const char* kAutoUpdateWord = "AutoUpDate_from_MainInstance";
+inline constexpr const char* kAutoUpdateWord = product::kWordAutoUpdate;
 
 inline constexpr const char* kHandOverTitle = "QVDLumorak - AutoUpdater ...";
 inline constexpr const char* kHandOverMessage =

@@ -4,13 +4,16 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/system.h"
+#include "product/common/product_facts.h"
 #include "toolkit/resource_numbers.h"
 
 namespace driver {
 
 namespace {
 
-constexpr const char* kPictureFiles[] = {"pic_001.bmp", "pic_002.bmp", "pic_003.bmp"};
+// The intro pictures are the first three names; the fourth, the credits card, is the intro's.
+constexpr int kStagedPictures = 3;
+constexpr const char* const* kPictureFiles = product::kIntroPictures;
 
 std::optional<platform::Image> Decode(install::PayloadItem item) {
   const platform::ByteView bytes = install::PayloadBytes(item);
@@ -28,12 +31,12 @@ void Save(const platform::Image& image, const char* file) {
 
 std::string IntroFolder() {
   const std::string temporary = platform::TemporaryFolder();
-  return temporary.empty() ? std::string() : temporary + "kvintro\\";
+  return temporary.empty() ? std::string() : temporary + product::kIntroFolder + "\\";
 }
 
 void StageIntroPictures() {
   const std::string temporary = platform::TemporaryFolder();
-  if (!temporary.empty()) platform::MakeFolder(temporary + "kvintro");
+  if (!temporary.empty()) platform::MakeFolder(temporary + product::kIntroFolder);
 
   if (auto picture = Decode(install::PayloadItem::IntroPicture1)) {
     Save(*picture, kPictureFiles[0]);
@@ -56,8 +59,8 @@ void StageIntroPictures() {
 void RemoveIntroPictures() {
   const std::string folder = IntroFolder();
   if (folder.empty()) return;
-  for (const char* file : kPictureFiles)
-    platform::RemoveFile(folder + file);
+  for (int i = 0; i < kStagedPictures; ++i)
+    platform::RemoveFile(folder + kPictureFiles[i]);
 }
 
 }  // namespace driver

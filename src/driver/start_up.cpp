@@ -7,6 +7,7 @@
 #include "driver/setup_state.h"
 #include "driver/version_number.h"
 #include "install/messages.h"
+#include "install/payload_check.h"
 #include "intro/intro_show.h"
 #include "platform/gui.h"
 #include "platform/message_box.h"
@@ -42,6 +43,16 @@ void InitialiseSettings() {
   state.smallBoldFont = numbers::kSmallBoldFont;
 }
 
+void RefuseDamagedSetup() {
+  if (install::PayloadIsIntact()) return;
+  platform::ShowMessageBox(
+      "Das Setup ist beschädigt und kann nicht ausgeführt werden.\r"
+      "Es wurde nichts verändert.\r\r"
+      "Bitte laden Sie das Setup erneut herunter.",
+      "ABBRUCH", platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
+  EndSetup();
+}
+
 void RefuseSecondInstance() {
   if (toolkit::GuardSingleInstance(ProductIdentity::setupFileName) == 0) return;
   platform::ShowMessageBox(std::string("Es kann nur eine Instanz von:\r<") +
@@ -62,17 +73,26 @@ std::int32_t ShowIntroAndWizard() {
   intro::ShowIntro(ProductIdentity::introTitle, platform::Colour{232, 11, 0},
                    platform::Colour{255, 255, 255});
   const SetupState& state = Setup();
-  const wizard::WizardChoice choice = wizard::RunSetupWizard(
-      ProductIdentity::name, state.ownVersionNumber, ProductIdentity::versionDate,
-      ProductIdentity::authorName, ProductIdentity::webAddress, state.infoText,
-      state.installedVersionNumber, state.installedVersionDate, kGradientTop, kGradientBottom,
-      kUninstallLocked, kDesktopLinkAllowed, kFileTypeAllowed);
-  platform::UseStandardControlFont();
-  return choice;
+  return wizard::RunSetupWizard({
+      .productName = ProductIdentity::name,
+      .setupVersionNumber = state.ownVersionNumber,
+      .setupVersionDate = ProductIdentity::versionDate,
+      .authorName = ProductIdentity::authorName,
+      .webAddress = ProductIdentity::webAddress,
+      .licenceText = state.infoText,
+      .installedVersionNumber = state.installedVersionNumber,
+      .installedVersionDate = state.installedVersionDate,
+      .topColourIndex = kGradientTop,
+      .bottomColourIndex = kGradientBottom,
+      .uninstallLocked = kUninstallLocked,
+      .desktopLinkAllowed = kDesktopLinkAllowed,
+      .fileTypeAllowed = kFileTypeAllowed,
+  });
 }
 
 [[noreturn]] void RunSetup() {
   platform::InitialisePlatform();
+  RefuseDamagedSetup();
   InitialiseSettings();
   RefuseSecondInstance();
   BuildProgramInformation();
@@ -88,7 +108,7 @@ std::int32_t ShowIntroAndWizard() {
   // search path would find.
   if (state.autoUpdateMode == 1 && state.installChoice == 0 && !state.recordedFolder.empty()) {
     platform::StartProgram(state.recordedFolder + ProductIdentity::mainProgramFile,
-                           "StartFromUpDater_NotSucces", state.recordedFolder);
+                           product::kWordUpdateFailed, state.recordedFolder);
   }
   EndSetup();
 }

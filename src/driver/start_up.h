@@ -9,6 +9,9 @@ namespace driver {
 [[noreturn]] void RunSetup();
 
 // The steps of the run.
+// A setup whose payload does not match its build digests says so and ends, having written
+// nothing.
+void RefuseDamagedSetup();
 void InitialiseSettings();
 void RefuseSecondInstance();
 std::int32_t ShowIntroAndWizard();

@@ -1,8 +1,8 @@
 #include "install/installation_record.h"
 
 #include "driver/product_identity.h"
-#include "install/md5.h"
 #include "platform/files.h"
+#include "platform/md5.h"
 #include "platform/system.h"
 #include "toolkit/dates.h"
 #include "toolkit/number_text.h"
@@ -35,7 +35,10 @@ bool EnsureKey(const char* subKey) {
 }  // namespace
 
 std::string MainProgramDigest(std::uint64_t bytesWritten) {
-  return Md5Hex(toolkit::DecimalText(static_cast<std::int64_t>(bytesWritten)));
+  const std::string digits = toolkit::DecimalText(static_cast<std::int64_t>(bytesWritten));
+  const auto digest =
+      platform::Md5(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size());
+  return toolkit::LowerHexText(digest.data(), digest.size());
 }
 
 std::string LinkTimeStampText(const std::string& path) {

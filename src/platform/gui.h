@@ -1,5 +1,5 @@
 // Window and control services: numbered windows, controls created into a window or into a
-// bordered panel of it, a default font for new controls, one event at a time, brushes and the
+// bordered panel of it, each in its own font, one event at a time, brushes and the
 // per-window hook for the static-control colour request.
 #pragma once
 
@@ -88,10 +88,8 @@ enum class ControlKind {
   ProgressBar,  // smooth, range 0..100
 };
 
-// The font of a control: a numbered font, the platform's standard control font, or (until every
-// caller names its font) the current default control font.
+// The font of a control: a numbered font, or the platform's standard control font.
 inline constexpr FontNumber kStandardFont = -1;
-inline constexpr FontNumber kDefaultControlFont = -2;
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Label;
@@ -100,14 +98,14 @@ struct ControlSpec {
   int width = 0;
   int height = 0;
   std::string text;
-  int picture = -1;  // PictureBox
-  int group = 0;     // RadioOption
-  FontNumber font = kDefaultControlFont;
+  FontNumber font = kStandardFont;  // the standard font, too, when that number holds no font
+  int group = 0;                    // RadioOption
+  int picture = -1;                 // PictureBox
 };
 
-// Creates a control in a window, or inside a panel of that window when panel is not 0, in the
-// current default control font. Positions are relative to the window's inner area or to the
-// panel. Returns 0 when the control could not be made.
+// Creates a control in a window, or inside a panel of that window when panel is not 0, in its
+// font. Positions are relative to the window's inner area or to the panel. Returns 0 when the
+// control could not be made.
 ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec& layout);
 void SetControlText(ControlId control, const std::string& text);
 std::string ControlText(ControlId control);
@@ -137,11 +135,6 @@ enum FontStyle : std::uint32_t {
 bool LoadFont(FontNumber number, const std::string& face, int points, std::uint32_t style);
 void FreeFont(FontNumber number);
 bool IsFontLoaded(FontNumber number);
-
-// The font that controls take when they are created.
-void SetDefaultControlFont(FontNumber number);
-// Makes the platform's standard control font the default again.
-void UseStandardControlFont();
 
 // ---- Events -----------------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "toolkit/resource_numbers.h"
 #include "wizard/window_colours.h"
 
 namespace wizard {
@@ -36,7 +35,6 @@ void Refuse(const OptionPage& page, const char* message) {
   platform::SetControlText(page.messageLabel, message);
   SetMessageColours(page.messageLabel, kMessageText, kMessageField);
   platform::SetStaticColourHook(page.dialog, MessageColourHook);
-  platform::SetDefaultControlFont(numbers::kBaseFont);
 }
 
 void EnableExtras(const OptionPage& page, const AllowedExtras& allowed) {

@@ -105,27 +105,21 @@ void ResetWizardState() {
   ResetMessageColours();
 }
 
-WizardChoice RunSetupWizard(const std::string& productName, std::int32_t setupVersionNumber,
-                            const std::string& setupVersionDate, const std::string& authorName,
-                            const std::string& webAddress, const std::string& licenceText,
-                            std::int32_t installedVersionNumber,
-                            const std::string& installedVersionDate, int topColourIndex,
-                            int bottomColourIndex, int uninstallLocked, int desktopLinkAllowed,
-                            int fileTypeAllowed) {
+WizardChoice RunSetupWizard(const WizardInputs& inputs) {
   WizardRun run;
-  run.productName = productName;
-  run.authorName = authorName;
-  run.webAddress = webAddress;
-  run.licenceText = licenceText;
-  run.facts = {setupVersionNumber, toolkit::ParseDate(kDateMask, setupVersionDate),
-               installedVersionNumber, toolkit::ParseDate(kDateMask, installedVersionDate)};
-  run.allowed = {desktopLinkAllowed == 1, fileTypeAllowed == 1};
-  run.uninstallLocked = uninstallLocked != 0;
+  run.productName = inputs.productName;
+  run.authorName = inputs.authorName;
+  run.webAddress = inputs.webAddress;
+  run.licenceText = inputs.licenceText;
+  run.facts = {inputs.setupVersionNumber, toolkit::ParseDate(kDateMask, inputs.setupVersionDate),
+               inputs.installedVersionNumber,
+               toolkit::ParseDate(kDateMask, inputs.installedVersionDate)};
+  run.allowed = {inputs.desktopLinkAllowed == 1, inputs.fileTypeAllowed == 1};
+  run.uninstallLocked = inputs.uninstallLocked != 0;
 
   if (!LoadWizardFonts()) return Cancelled;
-  platform::SetDefaultControlFont(numbers::kBaseFont);
 
-  const std::string title = "SETUP - " + productName;
+  const std::string title = "SETUP - " + inputs.productName;
   platform::WindowSpec main;
   main.innerWidth = 960;
   main.innerHeight = 720;
@@ -134,7 +128,8 @@ WizardChoice RunSetupWizard(const std::string& productName, std::int32_t setupVe
                platform::kWindowCentred | platform::kWindowHidden;
   if (!platform::OpenWindow(numbers::kWizardMainWindow, main)) return Cancelled;
 
-  PaintBackground(std::clamp(topColourIndex, 0, 255), std::clamp(bottomColourIndex, 0, 255));
+  PaintBackground(std::clamp(inputs.topColourIndex, 0, 255),
+                  std::clamp(inputs.bottomColourIndex, 0, 255));
   run.pictureReady = PrepareSidePicture();
 
   if (!OpenOwnedWindow(numbers::kWizardDialog, 500, 390, title)) return Cancel(run);
@@ -146,7 +141,6 @@ WizardChoice RunSetupWizard(const std::string& productName, std::int32_t setupVe
       case Outcome::Cancel:
         return Cancel(run);
       case Outcome::Return:
-        platform::UseStandardControlFont();
         return run.pendingChoice;
       case Outcome::GoOn:
         break;
@@ -161,10 +155,7 @@ WizardChoice RunSetupWizard(const std::string& productName, std::int32_t setupVe
       BuildLicencePage(run);
       run.licenceBuilt = true;
     }
-    if (run.finished) {
-      platform::UseStandardControlFont();
-      return run.pendingChoice;
-    }
+    if (run.finished) return run.pendingChoice;
   }
 }
 

@@ -52,7 +52,7 @@ bool ControlUsesFont(platform::ControlId control, platform::FontNumber font) {
 ColourAnswer AskStaticColour(platform::WindowNumber, platform::ControlId control) {
   ColourAnswer answer;
   const HWND handle = platform::win32::ControlHandleOf(control);
-  const platform::win32::MemoryDc memory(nullptr);
+  const platform::win32::MemoryDc memory = platform::win32::MakeMemoryDc(nullptr);
   const HDC dc = memory.get();
   const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(handle), WM_CTLCOLORSTATIC,
                                                            reinterpret_cast<WPARAM>(dc),
@@ -71,8 +71,9 @@ ColourAnswer AskStaticColour(platform::WindowNumber, platform::ControlId control
 }
 
 platform::Colour ShownPixel(platform::WindowNumber window, int x, int y) {
-  const platform::win32::WindowDc screen(platform::win32::WindowHandleOf(window));
-  const COLORREF pixel = GetPixel(screen.get(), x, y);
+  const platform::win32::WindowDc screen =
+      platform::win32::TakeWindowDc(platform::win32::WindowHandleOf(window));
+  const COLORREF pixel = GetPixel(screen.get().dc, x, y);
   return {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
 }
 }  // namespace contract

@@ -142,7 +142,6 @@ TEST_F(HandOverTest, ASmallTopMostWindowWithoutSystemMenuShowsTheWrappedMessage)
     EXPECT_EQ(field.layout.height, 44);
     EXPECT_EQ(field.font, (headless::FontRecord{"Arial", c.points, platform::kFontBold}));
     EXPECT_EQ(field.text, c.text) << c.pixelsPerInch;
-    EXPECT_EQ(headless::DefaultControlFont(), -1);
   }
 }
 
@@ -153,7 +152,6 @@ TEST_F(HandOverTest, AWindowThatCannotBeOpenedMeansNormalModeWithoutWait) {
   EXPECT_EQ(result.mode, 0);
   EXPECT_EQ(headless::Now(), 0u);
   EXPECT_TRUE(headless::ControlsOf(kHandOver).empty());
-  EXPECT_EQ(headless::DefaultControlFont(), -1);
 }
 
 // When no surface can measure the message, the field shows it as it is.
@@ -163,7 +161,9 @@ TEST_F(HandOverTest, WithoutMeasuringTheFieldShowsTheMessageUnwrapped) {
   EXPECT_EQ(Await().mode, 1);
   const std::vector<platform::ControlId> controls = headless::ControlsOf(kHandOver);
   ASSERT_EQ(controls.size(), 1u);
-  EXPECT_EQ(headless::Control(controls[0])->text, driver::kHandOverMessage);
+  EXPECT_EQ(headless::Control(controls[0])->text,
+            "Das automatische Update von <QVDLumorak> wurde gestartet. Bitte haben Sie einen "
+            "Moment Geduld, die Hauptinstanz wird sicher beendet.");
 }
 
 }  // namespace

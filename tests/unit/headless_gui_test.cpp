@@ -1,6 +1,7 @@
-// The stand-in's window services behave as the setup's logic expects of Windows: what a user's
-// click changes, what closing takes with it, the background shared by all windows, the brushes
-// and hooks, and how waits end when no script answers.
+// What the stand-in's test control adds to its window services (how they behave is the contract
+// suite's business): the records of windows, controls and brushes that tests inspect, the
+// scripted user and the events it posts, the stand-in's screen, and the faults it can be told
+// to produce.
 #include "headless_test.h"
 #include "platform/gui.h"
 #include "platform/pictures.h"
@@ -26,41 +27,18 @@ class HeadlessGuiTest : public HeadlessTest {
   }
   static platform::ControlId Make(platform::WindowNumber window, ControlKind kind,
                                   platform::ControlId panel = 0, int group = 0,
-                                  const std::string& text = "") {
+                                  const std::string& text = "",
+                                  platform::FontNumber font = platform::kStandardFont) {
     platform::ControlSpec layout;
     layout.kind = kind;
     layout.width = 20;
     layout.height = 20;
     layout.group = group;
     layout.text = text;
+    layout.font = font;
     return platform::CreateControl(window, panel, layout);
   }
 };
-
-TEST_F(HeadlessGuiTest, RadioOptionsAreExclusivePerGroupAndWindowAcrossPanels) {
-  Open(1);
-  Open(2);
-  const platform::ControlId panel = Make(1, ControlKind::Panel);
-  const platform::ControlId inWindow = Make(1, ControlKind::RadioOption, 0, 7);
-  const platform::ControlId inPanel = Make(1, ControlKind::RadioOption, panel, 7);
-  const platform::ControlId otherGroup = Make(1, ControlKind::RadioOption, 0, 8);
-  const platform::ControlId otherWindow = Make(2, ControlKind::RadioOption, 0, 7);
-  for (platform::ControlId id : {inWindow, otherGroup, otherWindow}) {
-    platform::SetControlState(id, 1);
-  }
-
-  const platform::Event click = headless::Click(inPanel);
-  EXPECT_EQ(click.kind, EventKind::Control);
-  EXPECT_EQ(click.window, 1);
-  EXPECT_EQ(click.control, inPanel);
-  EXPECT_EQ(platform::ControlState(inPanel), 1);
-  EXPECT_EQ(platform::ControlState(inWindow), 0);
-  EXPECT_EQ(platform::ControlState(otherGroup), 1);
-  EXPECT_EQ(platform::ControlState(otherWindow), 1);
-
-  platform::SetControlState(inWindow, 1);
-  EXPECT_EQ(platform::ControlState(inPanel), 0);
-}
 
 TEST_F(HeadlessGuiTest, OnlyReachableButtonsOptionsAndBoxesAnswerAClick) {
   Open(1);
@@ -104,23 +82,7 @@ TEST_F(HeadlessGuiTest, OnlyReachableButtonsOptionsAndBoxesAnswerAClick) {
   EXPECT_EQ(platform::ControlState(box), 0) << "a second click clears the box";
 }
 
-TEST_F(HeadlessGuiTest, DisablingKeepsTheCheckMarkAndProgressStaysInRange) {
-  Open(1);
-  const platform::ControlId box = Make(1, ControlKind::CheckBox);
-  headless::Click(box);
-  platform::SetControlEnabled(box, false);
-  EXPECT_EQ(platform::ControlState(box), 1);
-  EXPECT_FALSE(platform::IsControlEnabled(box));
-
-  const platform::ControlId bar = Make(1, ControlKind::ProgressBar);
-  const std::pair<int, int> values[] = {{40, 40}, {-5, 0}, {100, 100}, {250, 100}};
-  for (const auto& [given, kept] : values) {
-    platform::SetControlState(bar, given);
-    EXPECT_EQ(platform::ControlState(bar), kept) << given;
-  }
-}
-
-TEST_F(HeadlessGuiTest, ClosingTakesTheControlsAndTheOwnedWindowsAlong) {
+TEST_F(HeadlessGuiTest, ClosingMarksTheRecordsOfTheWindowsAndControlsThatWent) {
   Open(0, platform::kWindowHidden);
   Open(3, 0, 0);
   Open(4, 0, 3);  // owned by an owned window
@@ -138,12 +100,11 @@ TEST_F(HeadlessGuiTest, ClosingTakesTheControlsAndTheOwnedWindowsAlong) {
   EXPECT_TRUE(platform::IsWindowOpen(5));
   for (platform::ControlId id : {label, panel, inPanel}) {
     EXPECT_TRUE(headless::Control(id)->destroyed) << id;
-    EXPECT_EQ(platform::ControlText(id), "");
+    EXPECT_EQ(headless::Control(id)->window, 3) << id;
     EXPECT_EQ(headless::Click(id).kind, EventKind::Other);
   }
-  EXPECT_EQ(platform::ControlText(elsewhere), "stays");
-  EXPECT_EQ(platform::CreateControl(3, 0, platform::ControlSpec{}), 0)
-      << "no controls for a closed window";
+  EXPECT_EQ(headless::Control(inPanel)->text, "Weiter") << "the record keeps what it showed";
+  EXPECT_FALSE(headless::Control(elsewhere)->destroyed);
 }
 
 TEST_F(HeadlessGuiTest, ReopeningANumberClosesTheEarlierWindowFirst) {
@@ -180,23 +141,6 @@ TEST_F(HeadlessGuiTest, TitleVisibilityAndTopMostChangeTheRecordAndItsHistory) {
   EXPECT_FALSE(headless::WindowHistory().back().open);
 }
 
-TEST_F(HeadlessGuiTest, ControlsTakeTheDefaultFontOfTheirCreation) {
-  Open(1);
-  ASSERT_TRUE(platform::LoadFont(4, "Arial", 9, platform::kFontPlain));
-  const platform::ControlId standard = Make(1, ControlKind::Label);
-  platform::SetDefaultControlFont(4);
-  const platform::ControlId body = Make(1, ControlKind::Label);
-  platform::UseStandardControlFont();
-  const platform::ControlId againStandard = Make(1, ControlKind::Label);
-
-  EXPECT_FALSE(headless::Control(standard)->font.has_value());
-  EXPECT_EQ(headless::Control(body)->font,
-            (headless::FontRecord{"Arial", 9, platform::kFontPlain}));
-  EXPECT_EQ(headless::Control(body)->fontNumber, 4);
-  EXPECT_FALSE(headless::Control(againStandard)->font.has_value());
-  EXPECT_EQ(headless::Control(againStandard)->fontNumber, -1);
-}
-
 TEST_F(HeadlessGuiTest, ControlsShowTheFontNowUnderTheirNumberAndTheStandardOneWhenItGoes) {
   Open(1);
   Open(2);
@@ -204,11 +148,15 @@ TEST_F(HeadlessGuiTest, ControlsShowTheFontNowUnderTheirNumberAndTheStandardOneW
   const headless::FontRecord bold{"Arial", 10, platform::kFontBold};
   ASSERT_TRUE(platform::LoadFont(4, arial.face, arial.points, arial.style));
   ASSERT_TRUE(platform::LoadFont(5, bold.face, bold.points, bold.style));
-  platform::SetDefaultControlFont(4);
-  const platform::ControlId body = Make(1, ControlKind::Label);
-  const platform::ControlId gone = Make(2, ControlKind::Label);
-  platform::SetDefaultControlFont(5);
-  const platform::ControlId button = Make(1, ControlKind::Button);
+  const platform::ControlId body = Make(1, ControlKind::Label, 0, 0, "", 4);
+  const platform::ControlId gone = Make(2, ControlKind::Label, 0, 0, "", 4);
+  const platform::ControlId button = Make(1, ControlKind::Button, 0, 0, "", 5);
+  const platform::ControlId unloaded = Make(1, ControlKind::Label, 0, 0, "", 9);
+  EXPECT_EQ(headless::Control(body)->font, arial);
+  EXPECT_EQ(headless::Control(body)->layout.font, 4);
+  EXPECT_FALSE(headless::Control(unloaded)->font.has_value()) << "font 9 was never loaded";
+  EXPECT_EQ(headless::Control(unloaded)->fontNumber, -1);
+  EXPECT_EQ(headless::Control(unloaded)->layout.font, 9) << "as made";
   platform::CloseWindow(2);
 
   const headless::FontRecord tahoma{"Tahoma", 12, platform::kFontItalic};
@@ -369,11 +317,8 @@ TEST_F(HeadlessGuiTest, RegisteredKeysOfAShownWindowGiveShortcuts) {
   EXPECT_EQ(escape.window, 6);
   EXPECT_EQ(escape.shortcut, 42);
   EXPECT_EQ(headless::KeyPress(6, 'A').kind, EventKind::Other);
-  EXPECT_EQ(headless::KeyPress(7, platform::kKeyEscape).kind, EventKind::Other);
-  platform::CloseWindow(6);
-  Open(6);
-  EXPECT_EQ(headless::KeyPress(6, platform::kKeyEscape).kind, EventKind::Other)
-      << "shortcuts go with the window";
+  EXPECT_EQ(headless::KeyPress(7, platform::kKeyEscape).kind, EventKind::Other)
+      << "a hidden window cannot have the keyboard";
 }
 
 TEST_F(HeadlessGuiTest, CloseRequestsReachOpenWindowsHiddenOrNot) {

@@ -1,8 +1,18 @@
-#include "install/md5.h"
+#include "platform/md5.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "toolkit/number_text.h"
+
 namespace {
+
+std::string Md5Hex(const std::string& text) {
+  const auto digest =
+      platform::Md5(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return toolkit::LowerHexText(digest.data(), digest.size());
+}
 
 // The test suite of RFC 1321, appendix A.5.
 TEST(Md5, MatchesTheReferenceSuite) {
@@ -18,7 +28,7 @@ TEST(Md5, MatchesTheReferenceSuite) {
        "57edf4a22be3c955ac49da2e2107b67a"},
   };
   for (const auto& [text, digest] : suite)
-    EXPECT_EQ(install::Md5Hex(text), digest) << text;
+    EXPECT_EQ(Md5Hex(text), digest) << text;
 }
 
 TEST(Md5, HandlesTheBlockBoundaries) {
@@ -29,7 +39,7 @@ TEST(Md5, HandlesTheBlockBoundaries) {
       {65, "1bc932052302d074bdec39795fe00cf6"},
   };
   for (const auto& [length, digest] : cases) {
-    EXPECT_EQ(install::Md5Hex(std::string(length, 'x')), digest) << length << " bytes";
+    EXPECT_EQ(Md5Hex(std::string(length, 'x')), digest) << length << " bytes";
   }
 }
 

@@ -22,6 +22,25 @@ const std::string kLabelLines =
     "Urheberrecht\t\t\t: 2007 - 2012\r"
     "Webseite des Autors\t\t: www.nordavik.example\r\r";
 
+// The conditions of use as the user reads them, before wrapping; "ACHTUNG!" stands between the
+// fourth and the fifth.
+const char* const kConditions[5] = {
+    "DIE RECHTE AN DIESEM PROGRAMM LIEGEN AUSSCHLIESSLICH BEIM OBEN GENANNTEN AUTOR. DAS PROGRAMM "
+    "IST IN ALLEN SEINEN BESTANDTEILEN FREEWARE. DENNOCH IST JEDE GEWÄHRLEISTUNG FÜR SCHÄDEN, DIE "
+    "AUF DAS PROGRAMM ZURÜCKGEFÜHRT WERDEN, AUSGESCHLOSSEN. IM ZWEIFELSFALL SIND DAS PROGRAMM UND "
+    "SEINE BESTANDTEILE NICHT ZU VERWENDEN. DRITTE DÜRFEN KEINE ANDERSLAUTENDEN ZUSAGEN MACHEN "
+    "ODER IN AUSSICHT STELLEN.",
+    "DAS PROGRAMM DARF WEITERGEGEBEN WERDEN, SOFERN ES IN SEINEN BESTANDTEILEN UNVERÄNDERT IST. "
+    "FÜR MEDIALE VERÖFFENTLICHUNG BITTE AN DEN AUTOR WENDEN.",
+    "HINWEISE, WÜNSCHE UND SO FORT KÖNNEN SIE AUF MEINER WEBSEITE IM FORUM ODER GÄSTEBUCH "
+    "HINTERLASSEN, ICH WERDE SIE DANKBAR ANNEHMEN.",
+    "IM PROGRAMM VERWENDETE NAMEN ODER WARENZEICHEN BEGRÜNDEN KEINEN ANSPRUCH AUF DIE SELBEN, SIE "
+    "DIENEN FERNER NUR DER KENNZEICHNUNG DER HERKUNFT. ALLE NAMEN ODER/UND WARENZEICHEN SIND "
+    "EIGENTUM DES JEWEILIGEN INHABERS.",
+    "BITTE DAS PROGRAMM IMMER MIT DEM STARTMENU-EINTRAG <UNINSTALL> ODER ÜBER DAS SETUPPROGRAMM "
+    "ENTFERNEN, UM AUCH DIE REGISTRY-EINTRÄGE SICHER ZU BESEITIGEN.",
+};
+
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -63,7 +82,7 @@ TEST_F(ProgramInformationTest, LabelLinesThenTheWrappedConditionsWithoutABreakAt
   const int paragraphOf[] = {0, 1, 2, 3, -1, 4};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (paragraphOf[i] < 0) continue;
-    const char* paragraph = driver::kInformationParagraphs[paragraphOf[i]];
+    const char* paragraph = kConditions[paragraphOf[i]];
     EXPECT_EQ(WithoutLineBreaksAndExtraBlanks(blocks[i]), paragraph);
     EXPECT_NE(blocks[i].find('\r'), std::string::npos) << "wrapped: " << blocks[i];
   }
@@ -102,8 +121,8 @@ TEST_F(ProgramInformationTest, WithoutMeasuringTheConditionsStandAsOneLineEach) 
   headless::FailMeasuringSurfaces(true);
   std::string expected = kLabelLines;
   for (int i = 0; i < 4; ++i)
-    expected += std::string(driver::kInformationParagraphs[i]) + "\r\r";
-  expected += std::string("ACHTUNG!\r\r") + driver::kInformationParagraphs[4];
+    expected += std::string(kConditions[i]) + "\r\r";
+  expected += std::string("ACHTUNG!\r\r") + kConditions[4];
   EXPECT_EQ(Build(), expected);
 }
 

@@ -2,6 +2,10 @@
 // the option beside a text or the button of a text, and the test sees what the wizard returns.
 #include "wizard/setup_wizard.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "headless_test.h"
 #include "platform/pictures.h"
 #include "toolkit/resource_numbers.h"
@@ -57,7 +61,6 @@ struct Outcome {
   bool returned = false;
   std::string failure;
   bool mainWindowOpen = false;
-  platform::FontNumber defaultFont = 0;
 };
 
 class SetupWizardTest : public HeadlessTest {
@@ -70,13 +73,23 @@ class SetupWizardTest : public HeadlessTest {
     fixture::PlaySteps(std::move(steps));
     Outcome outcome;
     const headless::ProcessOutcome process = headless::RunProcess([&] {
-      outcome.choice = wizard::RunSetupWizard(
-          "QVDLumorak", a.setupVersion, a.setupDate, "Eirik Nordavik", "www.nordavik.example",
-          "Lizenztext", a.installedVersion, a.installedDate, a.topColourIndex, a.bottomColourIndex,
-          a.uninstallLocked, a.desktopLinkAllowed, a.fileTypeAllowed);
+      outcome.choice = wizard::RunSetupWizard({
+          .productName = "QVDLumorak",
+          .setupVersionNumber = a.setupVersion,
+          .setupVersionDate = a.setupDate,
+          .authorName = "Eirik Nordavik",
+          .webAddress = "www.nordavik.example",
+          .licenceText = "Lizenztext",
+          .installedVersionNumber = a.installedVersion,
+          .installedVersionDate = a.installedDate,
+          .topColourIndex = a.topColourIndex,
+          .bottomColourIndex = a.bottomColourIndex,
+          .uninstallLocked = a.uninstallLocked,
+          .desktopLinkAllowed = a.desktopLinkAllowed,
+          .fileTypeAllowed = a.fileTypeAllowed,
+      });
       outcome.returned = true;
       outcome.mainWindowOpen = platform::IsWindowOpen(numbers::kWizardMainWindow);
-      outcome.defaultFont = headless::DefaultControlFont();
     });
     outcome.failure = process.failure;
     return outcome;
@@ -130,6 +143,98 @@ TEST_F(SetupWizardTest, ShowsAHiddenMainWindowAndTheDialogWithTheFactsOfBothVers
   EXPECT_FALSE(outcome.mainWindowOpen) << "Abbruch closes the main window";
 }
 
+// One control of a page as the user finds it: kind, place, text, font, the panel that holds it
+// (its index in the page; -1: the window itself), a white background, and whether it is shown
+// and can be used when the page is first seen.
+struct PageControl {
+  ControlKind kind;
+  int x, y, width, height;
+  std::string text;
+  std::optional<headless::FontRecord> font;
+  int panel = -1;
+  bool white = false;
+  bool visible = true;
+  bool enabled = true;
+};
+
+void ExpectPage(platform::WindowNumber window, const std::vector<PageControl>& expected) {
+  constexpr platform::Colour kWhite{255, 255, 255};
+  const std::vector<platform::ControlId> ids = headless::ControlsOf(window);
+  ASSERT_EQ(ids.size(), expected.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(i);
+    const headless::ControlRecord& control = *headless::Control(ids[i]);
+    const PageControl& e = expected[i];
+    EXPECT_EQ(control.layout.kind, e.kind);
+    EXPECT_EQ(control.layout.x, e.x);
+    EXPECT_EQ(control.layout.y, e.y);
+    EXPECT_EQ(control.layout.width, e.width);
+    EXPECT_EQ(control.layout.height, e.height);
+    EXPECT_EQ(control.text, e.text);
+    EXPECT_EQ(control.font, e.font);
+    EXPECT_EQ(control.panel, e.panel < 0 ? 0 : ids[static_cast<std::size_t>(e.panel)]);
+    EXPECT_EQ(control.background == kWhite, e.white);
+    EXPECT_EQ(control.visible, e.visible);
+    EXPECT_EQ(control.enabled, e.enabled);
+  }
+}
+
+// Every control of the options page and of the licence window, in the order they are made, with
+// the fonts at 96 pixels per inch. Nothing is installed: only "installieren" is offered.
+TEST_F(SetupWizardTest, ThePagesHoldTheirControlsInTheirPlacesTextsAndFonts) {
+  const headless::FontRecord body{"Arial", 9, platform::kFontPlain};
+  const headless::FontRecord bold{"Arial", 10, platform::kFontBold};
+  const headless::FontRecord base{"Arial", 8, platform::kFontPlain};
+  const std::vector<PageControl> optionPage = {
+      {ControlKind::PictureBox, 0, 0, 128, 350, "", body},
+      {ControlKind::Panel, 130, 0, 369, 350, "", body, -1, true},
+      {ControlKind::Label, 4, 6, 350, 18, "Programm: QVDLumorak", body, 1, true},
+      {ControlKind::GroupFrame, 2, 20, 364, 70, "", body, 1},
+      {ControlKind::Label, 10, 30, 350, 18, "Setup-Version\t\t: 001.001.018", body, 1, true},
+      {ControlKind::Label, 10, 50, 350, 18, "Versionsdatum\t: 31.12.2012", body, 1, true},
+      {ControlKind::Label, 10, 70, 350, 18, "Copyright Eirik Nordavik", body, 1, true},
+      {ControlKind::GroupFrame, 2, 90, 364, 50, "", body, 1},
+      {ControlKind::Label, 10, 100, 350, 18,
+       "Installierte Version\t: nicht angegeben / installiert", body, 1, true},
+      {ControlKind::Label, 10, 120, 350, 18, "Versionsdatum\t: --.--.----", body, 1, true},
+      {ControlKind::Panel, 6, 160, 356, 100, "", body, 1, false, false},
+      {ControlKind::Label, 6, 8, 340, 82, "", bold, 10},
+      {ControlKind::GroupFrame, 2, 148, 364, 149, "", body, 1},
+      {ControlKind::RadioOption, 10, 160, 14, 14, "", body, 1},
+      {ControlKind::RadioOption, 10, 184, 14, 14, "", body, 1, false, true, false},
+      {ControlKind::RadioOption, 10, 208, 14, 14, "", body, 1, false, true, false},
+      {ControlKind::Label, 30, 160, 300, 18, "installieren", body, 1, true},
+      {ControlKind::Label, 30, 184, 300, 18, "UpDate installieren", body, 1, true},
+      {ControlKind::Label, 30, 208, 300, 18, "deinstalieren", body, 1, true},
+      {ControlKind::GroupFrame, 5, 221, 358, 37, "", body, 1},
+      {ControlKind::CheckBox, 10, 234, 14, 14, "", body, 1, false, true, false},
+      {ControlKind::CheckBox, 160, 234, 14, 14, "", body, 1, false, true, false},
+      {ControlKind::Label, 30, 234, 130, 14, "Desktop Shortcut?", body, 1, true},
+      {ControlKind::Label, 180, 234, 130, 14, "Dateityp registrieren?", body, 1, true},
+      {ControlKind::Label, 4, 140, 200, 14, "Bitte eine Option wählen ...", body, 1, true},
+      {ControlKind::Label, 4, 364, 300, 14, "www.nordavik.example", base},
+      {ControlKind::Button, 320, 358, 80, 26, "Weiter", body},
+      {ControlKind::Button, 418, 358, 80, 26, "Abbruch", body},
+  };
+  const std::vector<PageControl> licencePage = {
+      {ControlKind::Panel, 4, 4, 492, 290, "", bold},
+      {ControlKind::Label, 10, 10, 470, 40,
+       "Diese Programm ist unter deutschem Recht entstanden. Bei Problemen und Wünschen wenden "
+       "Sie sich bitte an den Autor der Software.",
+       bold, 0},
+      {ControlKind::RichText, 10, 60, 470, 220, "Lizenztext", bold, 0},
+      {ControlKind::Button, 4, 300, 100, 24, "Akzeptieren", bold},
+      {ControlKind::Button, 396, 300, 100, 24, "Abbruch", bold},
+      {ControlKind::CentredLabel, 110, 302, 280, 14, "www.nordavik.example", base},
+  };
+  const Outcome outcome =
+      Run({}, {Look(), Look([&] { ExpectPage(numbers::kWizardDialog, optionPage); }),
+               ClickOn("installieren"), ClickOn("Weiter"),
+               Look([&] { ExpectPage(numbers::kLicenceWindow, licencePage); }),
+               ClickOn("Akzeptieren")});
+  EXPECT_EQ(outcome.choice, wizard::Install) << outcome.failure;
+}
+
 TEST_F(SetupWizardTest, ThePageIsBuiltAtTheFirstEventAfterTheDialogOpened) {
   const Outcome outcome =
       Run({}, {Look([] {
@@ -153,16 +258,16 @@ TEST_F(SetupWizardTest, TheComparisonDecidesWhichOptionsRemainOrRefuses) {
     const char* refusal;  // null: the options stay
   };
   const char* kUpdate = "UpDate installieren";
+  const char* kRepair = "reparieren (Setup-Version gleich der installierten)";
   const Case cases[] = {
       {"nothing recorded", 0, "", 0, true, false, false, kUpdate, nullptr},
       {"a date without version", 0, "31.12.2012", 0, true, false, false, kUpdate, nullptr},
       {"a version without date", 1001018, "", 0, true, false, false, kUpdate, nullptr},
       {"an unreadable date", 1001018, "2012-12-31", 0, true, false, false, kUpdate, nullptr},
-      {"same build", 1001018, "31.12.2012", 0, false, true, true, wizard::kRepairLabel, nullptr},
-      {"newer setup date", 1001018, "30.12.2012", 0, false, true, true, wizard::kRepairLabel,
+      {"same build", 1001018, "31.12.2012", 0, false, true, true, kRepair, nullptr},
+      {"newer setup date", 1001018, "30.12.2012", 0, false, true, true, kRepair, nullptr},
+      {"same build, uninstall locked", 1001018, "31.12.2012", 1, false, true, false, kRepair,
        nullptr},
-      {"same build, uninstall locked", 1001018, "31.12.2012", 1, false, true, false,
-       wizard::kRepairLabel, nullptr},
       {"newer setup version", 1001017, "31.12.2012", 0, false, true, true, kUpdate, nullptr},
       {"newer setup version and date", 1000000, "01.01.2008", 0, false, true, true, kUpdate,
        nullptr},
@@ -280,7 +385,13 @@ TEST_F(SetupWizardTest, WeiterReturnsTheChoiceOfTheSelectedOptionAndBoxes) {
        {"installieren", "Desktop Shortcut?", "Dateityp registrieren?"},
        wizard::Install},
       {"update", 1001017, "31.12.2012", 1, 1, {"UpDate installieren"}, wizard::Update},
-      {"repair", 1001018, "31.12.2012", 1, 1, {wizard::kRepairLabel}, wizard::Repair},
+      {"repair",
+       1001018,
+       "31.12.2012",
+       1,
+       1,
+       {"reparieren (Setup-Version gleich der installierten)"},
+       wizard::Repair},
       {"uninstall", 1001018, "31.12.2012", 1, 1, {"deinstalieren"}, wizard::Uninstall},
       {"update, then uninstall",
        1001017,
@@ -310,7 +421,6 @@ TEST_F(SetupWizardTest, WeiterReturnsTheChoiceOfTheSelectedOptionAndBoxes) {
     EXPECT_TRUE(outcome.returned) << c.what << ": " << outcome.failure;
     EXPECT_EQ(outcome.choice, c.expected) << c.what;
     EXPECT_TRUE(outcome.mainWindowOpen) << c.what << ": window 0 stays to own what follows";
-    EXPECT_EQ(outcome.defaultFont, -1) << c.what << ": the standard control font again";
     const headless::WindowRecord* licence = headless::Window(numbers::kLicenceWindow);
     EXPECT_EQ(licence != nullptr, newInstallation) << c.what << ": the licence window was shown";
   }

@@ -6,6 +6,8 @@
 #include "driver/product_identity.h"
 #include "driver/setup_state.h"
 #include "headless_test.h"
+#include "platform/embedded.h"
+#include "platform/files.h"
 #include "platform/registry.h"
 #include "toolkit/registry_access.h"
 #include "toolkit/resource_numbers.h"
@@ -36,6 +38,39 @@ TEST_F(StartUpTest, ASecondCopyIsRefusedWithItsBoxAndEndsWithExitCodeZero) {
   EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
   // Refused before it prepares anything.
   EXPECT_EQ(driver::Setup().infoText, "");
+}
+
+// One flipped bit in any item: the refusal, before the single-copy guard, the intro pictures or
+// anything else, and exit code 0.
+TEST_F(StartUpTest, ADamagedPayloadIsRefusedBeforeAnythingIsWritten) {
+  for (int damaged = 0; damaged < platform::kEmbeddedItemCount; ++damaged) {
+    SetUp();
+    for (int index = 0; index < platform::kEmbeddedItemCount; ++index)
+      headless::SetEmbeddedItem(index, std::vector<std::uint8_t>(1000 + index, 0x5A));
+    headless::DamageEmbeddedItem(damaged, 999);
+    const auto outcome = headless::RunProcess(driver::RunSetup);
+    ASSERT_TRUE(outcome.ended) << outcome.failure;
+    EXPECT_EQ(outcome.exitCode, 0u);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u) << "item " << damaged;
+    const auto& box = headless::MessageBoxes()[0];
+    EXPECT_EQ(box.title, "ABBRUCH");
+    EXPECT_EQ(box.text,
+              "Das Setup ist beschädigt und kann nicht ausgeführt werden.\r"
+              "Es wurde nichts verändert.\r\rBitte laden Sie das Setup erneut herunter.");
+    EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
+    EXPECT_EQ(platform::QueryPath("C:\\Users\\Tester\\AppData\\Local\\Temp\\kvintro"),
+              platform::PathKind::Missing);
+    EXPECT_FALSE(headless::ProgramHoldsMutex("Global\\setup_qvdlumorak.exe"));
+  }
+}
+
+TEST_F(StartUpTest, AnIntactPayloadPassesTheCheck) {
+  for (int index = 0; index < platform::kEmbeddedItemCount; ++index)
+    headless::SetEmbeddedItem(index, std::vector<std::uint8_t>(1000 + index, 0x5A));
+  fixture::LeaveTheWizardWithAbbruch();
+  const auto outcome = headless::RunProcess(driver::RunSetup);
+  ASSERT_TRUE(outcome.ended) << outcome.failure;
+  EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
 TEST_F(StartUpTest, ARunWithoutRecordLeavesTheRecordedFolderEmptyAndEndsWithZero) {
@@ -84,7 +119,6 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
     ASSERT_TRUE(outcome.ended) << c.what << ": " << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u) << c.what;
     EXPECT_EQ(driver::Setup().installChoice, c.choice) << c.what;
-    EXPECT_EQ(headless::DefaultControlFont(), -1) << c.what;
     const std::string installed =
         c.version == nullptr ? "nicht angegeben / installiert" : c.version + 1;
     for (const std::string& text :

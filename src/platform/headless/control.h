@@ -90,7 +90,10 @@ int OpenFileCount();
 
 // ---- Embedded items ---------------------------------------------------------------------
 
+// An item as a build would carry it, with its digest.
 void SetEmbeddedItem(int index, std::vector<std::uint8_t> bytes);
+// One bit of an item flipped after the build, its digest left as it was: a damaged download.
+void DamageEmbeddedItem(int index, std::size_t offset);
 
 // ---- Program starts ---------------------------------------------------------------------
 
@@ -133,8 +136,6 @@ void FailFontsOfFace(const std::string& face);
 void FailMeasuringSurfaces(bool fail);
 // Measuring surfaces opened and not yet closed.
 int OpenMeasuringSurfaceCount();
-// The current default control font: a font number, or -1 for the standard control font.
-platform::FontNumber DefaultControlFont();
 
 // ---- Windows and controls ---------------------------------------------------------------
 
@@ -178,9 +179,9 @@ struct ControlRecord {
   bool visible = true;
   int state = 0;
   std::optional<platform::Colour> background;
-  // The font it shows its text in: the default control font at creation, the font loaded later
-  // under that number when it is replaced; none = the standard font (also once its font is
-  // freed).
+  // The font it shows its text in: its layout's font at creation, the font loaded later under
+  // that number when it is replaced; none = the standard font (also when its number held no
+  // font, and once its font is freed).
   std::optional<FontRecord> font;
   platform::FontNumber fontNumber = -1;  // the number of that font; -1 = the standard font
   bool destroyed = false;

@@ -107,9 +107,8 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.panel = panel;
   control.layout = layout;
   control.text = layout.text;
-  const FontNumber font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
-  control.font = headless::LoadedFont(font);
-  control.fontNumber = control.font ? font : -1;
+  control.font = headless::LoadedFont(layout.font);
+  control.fontNumber = control.font ? layout.font : kStandardFont;
   Gui().controls.push_back(control);
   Gui().controlOpening.push_back(extras->opening);
   return control.id;

@@ -147,10 +147,6 @@ void FailFontsOfFace(const std::string& face) {
   internal::Gui().failingFace = internal::UpperCase1252(face);
 }
 
-platform::FontNumber DefaultControlFont() {
-  return internal::Gui().defaultFont;
-}
-
 }  // namespace headless
 
 namespace platform {
@@ -275,14 +271,6 @@ void FreeFont(FontNumber number) {
 
 bool IsFontLoaded(FontNumber number) {
   return Gui().fonts.count(number) != 0;
-}
-
-void SetDefaultControlFont(FontNumber number) {
-  Gui().defaultFont = number;
-}
-
-void UseStandardControlFont() {
-  Gui().defaultFont = -1;
 }
 
 }  // namespace platform

@@ -35,7 +35,6 @@ struct GuiStore {
 
   std::map<platform::FontNumber, FontRecord> fonts;
   std::string failingFace;
-  platform::FontNumber defaultFont = -1;
 
   // Control ids are kFirstControlId + the index; the deque keeps records where they are.
   std::deque<ControlRecord> controls;

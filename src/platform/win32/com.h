@@ -1,6 +1,8 @@
-// Owners of COM pieces: the apartment of a call, interface pointers and shell item lists.
+// COM pieces in the handle owners: the apartment of a call, interface pointers and shell item
+// lists.
 #pragma once
 
+#include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 
 #include <objbase.h>
@@ -8,54 +10,29 @@
 
 namespace platform::win32 {
 
-// A single-threaded apartment for the owner's lifetime: CoInitialize when made, and the
-// CoUninitialize that balances it when it succeeded (S_OK or S_FALSE) when gone.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitialize(nullptr))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-
- private:
-  bool initialised_;
+// The handle is whether CoInitialize succeeded (S_OK or S_FALSE): only then is it balanced.
+struct ComApartmentTraits {
+  using Handle = bool;
+  static void Close(Handle) { CoUninitialize(); }
+};
+// A single-threaded apartment for the lifetime of the object that holds it.
+struct ComApartment {
+  Owned<ComApartmentTraits> entered{SUCCEEDED(CoInitialize(nullptr))};
 };
 
-// An interface pointer, released once.
 template <typename Interface>
-class ComPointer {
- public:
-  ComPointer() = default;
-  ComPointer(const ComPointer&) = delete;
-  ComPointer& operator=(const ComPointer&) = delete;
-  ComPointer(ComPointer&& other) noexcept : pointer_(other.pointer_) { other.pointer_ = nullptr; }
-  ~ComPointer() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  Interface* get() const { return pointer_; }
-  Interface* operator->() const { return pointer_; }
-  explicit operator bool() const { return pointer_ != nullptr; }
-  // For the calls that hand out a new pointer; the owner must be empty.
-  Interface** receive() { return &pointer_; }
-
- private:
-  Interface* pointer_ = nullptr;
+struct ComPointerTraits {
+  using Handle = Interface*;
+  static void Close(Handle pointer) { pointer->Release(); }
 };
+template <typename Interface>
+using ComPointer = Owned<ComPointerTraits<Interface>>;
 
-// A shell item list handed out by the shell, freed with CoTaskMemFree.
-class ItemList {
- public:
-  ItemList() = default;
-  ItemList(const ItemList&) = delete;
-  ItemList& operator=(const ItemList&) = delete;
-  ~ItemList() { CoTaskMemFree(items_); }
-  LPITEMIDLIST get() const { return items_; }
-  LPITEMIDLIST* receive() { return &items_; }
-
- private:
-  LPITEMIDLIST items_ = nullptr;
+// An item list the shell hands out, freed with CoTaskMemFree.
+struct ItemListTraits {
+  using Handle = LPITEMIDLIST;
+  static void Close(Handle items) { CoTaskMemFree(items); }
 };
+using ItemList = Owned<ItemListTraits>;
 
 }  // namespace platform::win32

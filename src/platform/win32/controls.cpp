@@ -135,11 +135,11 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
       nullptr);
   if (control.handle == nullptr) return 0;
 
-  control.font = layout.font == kDefaultControlFont ? Gui().defaultFont : layout.font;
+  control.font = layout.font;
   HFONT font = win32::FontHandleOf(control.font);
   if (font == nullptr) {
-    font = win32::FontHandleOf(-1);
-    control.font = -1;
+    font = win32::FontHandleOf(kStandardFont);
+    control.font = kStandardFont;
   }
   SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (control.picture.get() != nullptr) {

@@ -1,4 +1,4 @@
-// Numbered fonts and the font that new controls take.
+// Numbered fonts, and the controls that show them.
 #include "platform/gui.h"
 
 #include "platform/win32/gui_state.h"
@@ -24,9 +24,9 @@ void SwitchControlsOfFont(FontNumber from, FontNumber to) {
 namespace win32 {
 
 GdiObject<HFONT> MakeFont(const std::string& face, int points, std::uint32_t style) {
-  const WindowDc screen(nullptr);
-  if (screen.get() == nullptr) return {};
-  const int height = -MulDiv(points, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  const WindowDc screen = TakeWindowDc(nullptr);
+  if (!screen) return {};
+  const int height = -MulDiv(points, GetDeviceCaps(screen.get().dc, LOGPIXELSY), 72);
   return GdiObject<HFONT>(CreateFontA(
       height, 0, 0, 0, (style & kFontBold) ? FW_BOLD : FW_NORMAL, (style & kFontItalic) != 0,
       (style & kFontUnderline) != 0, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -60,14 +60,6 @@ void FreeFont(FontNumber number) {
 
 bool IsFontLoaded(FontNumber number) {
   return Gui().fonts.count(number) != 0;
-}
-
-void SetDefaultControlFont(FontNumber number) {
-  Gui().defaultFont = number;
-}
-
-void UseStandardControlFont() {
-  Gui().defaultFont = -1;
 }
 
 }  // namespace platform

@@ -47,7 +47,6 @@ void ReleaseGui() {
   while (!gui.brushes.empty())
     platform::FreeBrush(gui.brushes.begin()->first);
   gui.fonts.clear();
-  gui.defaultFont = -1;
   gui.events.clear();
   gui.richEdit.reset();
 }

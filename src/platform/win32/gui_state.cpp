@@ -38,18 +38,20 @@ ControlId ControlIdOf(HWND control) {
 }
 
 void ForgetWindow(HWND window) {
-  GuiState& gui = Gui();
-  for (auto it = gui.windows.begin(); it != gui.windows.end(); ++it) {
-    if (it->second.handle.get() != window) continue;
-    it->second.handle.release();  // the system is destroying it already
-    const WindowNumber number = it->first;
-    std::erase_if(gui.controls,
-                  [number](const auto& item) { return item.second.window == number; });
-    // What happened in it before it went is no longer anybody's business.
-    std::erase_if(gui.events, [number](const Event& event) { return event.window == number; });
-    gui.windows.erase(it);
+  for (auto& [number, entry] : Gui().windows) {
+    if (entry.handle.get() != window) continue;
+    entry.handle.release();  // the system is destroying it already
+    ForgetWindowNumber(number);
     return;
   }
+}
+
+void ForgetWindowNumber(WindowNumber number) {
+  GuiState& gui = Gui();
+  std::erase_if(gui.controls, [number](const auto& item) { return item.second.window == number; });
+  // What happened in it before it went is no longer anybody's business.
+  std::erase_if(gui.events, [number](const Event& event) { return event.window == number; });
+  gui.windows.erase(number);
 }
 
 HWND WindowHandleOf(int number) {

@@ -61,7 +61,6 @@ struct GuiState {
   std::map<ControlId, ControlEntry> controls;
   std::map<FontNumber, GdiObject<HFONT>> fonts;
   std::map<BrushId, BrushEntry> brushes;
-  FontNumber defaultFont = -1;
   // The background brush of the window class (null: the system's face colour). Set on every
   // window made, so that a brush freed meanwhile is never painted with.
   HBRUSH classBackground = nullptr;
@@ -87,8 +86,10 @@ WindowNumber NumberOfWindow(HWND window);
 // The entry of a live control, or null; by id or by its window.
 ControlEntry* FindControlEntry(ControlId control);
 ControlId ControlIdOf(HWND control);
-// Forgets a window that is being destroyed, with its controls and its events not yet taken.
+// Forgets a window that the system is destroying, with its controls and its events not yet taken.
 void ForgetWindow(HWND window);
+// Forgets the entry of a number the same way, once its window is gone.
+void ForgetWindowNumber(WindowNumber number);
 
 // A font as LoadFont makes it; null when the system gives none.
 GdiObject<HFONT> MakeFont(const std::string& face, int points, std::uint32_t style);

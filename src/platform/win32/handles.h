@@ -1,69 +1,158 @@
-// Small owners of Windows handles: each releases its handle when it goes out of scope.
+// Owners of Windows handles, for the setup and for the programs it installs. One move-only
+// template holds a handle and closes it exactly once: when the owner goes out of scope, is reset,
+// or receives a new handle, on every path. A traits type names the handle type and how it is
+// closed; the value-initialised handle (null) means none, and traits whose calls know a second
+// "none" (INVALID_HANDLE_VALUE) say so with IsValid.
 #pragma once
+
+#include <type_traits>
 
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
 
-// A device context obtained with GetDC, released with ReleaseDC.
-class WindowDc {
+template <typename Traits>
+class Owned {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  ~WindowDc() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
-  }
-  HDC get() const { return dc_; }
+  using Handle = typename Traits::Handle;
 
- private:
-  HWND window_;
-  HDC dc_;
-};
-
-// A device context made with CreateCompatibleDC, deleted with DeleteDC.
-class MemoryDc {
- public:
-  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  ~MemoryDc() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
-// A GDI object (font, brush, bitmap, pen), deleted with DeleteObject.
-template <typename Handle>
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(Handle handle) : handle_(handle) {}
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  GdiObject(GdiObject&& other) noexcept : handle_(other.release()) {}
-  GdiObject& operator=(GdiObject&& other) noexcept {
+  Owned() = default;
+  explicit Owned(Handle handle) : handle_(handle) {}
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  Owned(Owned&& other) noexcept : handle_(other.release()) {}
+  Owned& operator=(Owned&& other) noexcept {
     if (this != &other) reset(other.release());
     return *this;
   }
-  ~GdiObject() { reset(); }
+  ~Owned() { reset(); }
+
   Handle get() const { return handle_; }
+  // Interface pointers are called through their owner.
+  Handle operator->() const requires std::is_pointer_v<Handle> { return handle_; }
+  explicit operator bool() const { return IsValid(handle_); }
+
+  // Gives the handle up without closing it.
   Handle release() {
-    Handle handle = handle_;
-    handle_ = nullptr;
+    const Handle handle = handle_;
+    handle_ = Handle{};
     return handle;
   }
-  void reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) DeleteObject(handle_);
+  // Closes what is held and takes the new handle.
+  void reset(Handle handle = Handle{}) {
+    if (IsValid(handle_)) Traits::Close(handle_);
     handle_ = handle;
+  }
+  // For the calls that hand out a handle through a pointer; what was held is closed first.
+  Handle* receive() {
+    reset();
+    return &handle_;
   }
 
  private:
-  Handle handle_ = nullptr;
+  static bool IsValid(Handle handle) {
+    if constexpr (requires { Traits::IsValid(handle); }) {
+      return Traits::IsValid(handle);
+    } else {
+      return handle != Handle{};
+    }
+  }
+
+  Handle handle_{};
 };
+
+// ---- Kernel ----------------------------------------------------------------------------
+
+// Files, mutexes, processes and threads. CreateFile says "none" with INVALID_HANDLE_VALUE, the
+// other kernel calls with null.
+struct KernelHandleTraits {
+  using Handle = HANDLE;
+  static bool IsValid(Handle handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { CloseHandle(handle); }
+};
+using KernelHandle = Owned<KernelHandleTraits>;
+
+// A search of FindFirstFileA.
+struct FileSearchTraits {
+  using Handle = HANDLE;
+  static bool IsValid(Handle handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { FindClose(handle); }
+};
+using FileSearch = Owned<FileSearchTraits>;
+
+// The earlier spelling of a search, as the file services still use it.
+struct FindHandle {
+  explicit FindHandle(HANDLE handle) : search(handle) {}
+  bool valid() const { return static_cast<bool>(search); }
+  HANDLE get() const { return search.get(); }
+  FileSearch search;
+};
+
+struct LibraryTraits {
+  using Handle = HMODULE;
+  static void Close(Handle library) { FreeLibrary(library); }
+};
+using LoadedLibrary = Owned<LibraryTraits>;
+
+// ---- Registry --------------------------------------------------------------------------
+
+struct RegistryKeyTraits {
+  using Handle = HKEY;
+  static void Close(Handle key) { RegCloseKey(key); }
+};
+using RegistryKey = Owned<RegistryKeyTraits>;
+
+// ---- Windows and GDI -------------------------------------------------------------------
+
+// Fonts, brushes, bitmaps and pens.
+template <typename Handle_>
+struct GdiObjectTraits {
+  using Handle = Handle_;
+  static void Close(Handle object) { DeleteObject(object); }
+};
+template <typename Handle>
+using GdiObject = Owned<GdiObjectTraits<Handle>>;
+
+// A device context of CreateCompatibleDC.
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static void Close(Handle dc) { DeleteDC(dc); }
+};
+using MemoryDc = Owned<MemoryDcTraits>;
+inline MemoryDc MakeMemoryDc(HDC compatibleWith) {
+  return MemoryDc(CreateCompatibleDC(compatibleWith));
+}
+
+// A device context of GetDC: ReleaseDC wants the window it came from as well.
+struct WindowDcHandle {
+  HWND window = nullptr;
+  HDC dc = nullptr;
+};
+struct WindowDcTraits {
+  using Handle = WindowDcHandle;
+  static bool IsValid(const Handle& handle) { return handle.dc != nullptr; }
+  static void Close(const Handle& handle) { ReleaseDC(handle.window, handle.dc); }
+};
+using WindowDc = Owned<WindowDcTraits>;
+// The device context of a window's inner area; of the screen for null.
+inline WindowDc TakeWindowDc(HWND window) {
+  return WindowDc(WindowDcHandle{window, GetDC(window)});
+}
+
+// A window of CreateWindowEx. The window procedure releases the owner when the system destroys
+// the window by itself (an owned window goes with its owner), so that it is never destroyed
+// twice.
+struct WindowTraits {
+  using Handle = HWND;
+  static void Close(Handle window) { DestroyWindow(window); }
+};
+using OwnedWindow = Owned<WindowTraits>;
+
+struct AcceleratorTableTraits {
+  using Handle = HACCEL;
+  static void Close(Handle table) { DestroyAcceleratorTable(table); }
+};
+using AcceleratorTable = Owned<AcceleratorTableTraits>;
 
 // Selects an object into a device context for the lifetime of the guard.
 class SelectGuard {
@@ -78,69 +167,6 @@ class SelectGuard {
  private:
   HDC dc_;
   HGDIOBJ previous_;
-};
-
-// A window made with CreateWindowEx, destroyed with DestroyWindow. The window procedure
-// releases the owner when the system destroys the window by itself (an owned window goes with
-// its owner), so that it is never destroyed twice.
-class OwnedWindow {
- public:
-  OwnedWindow() = default;
-  explicit OwnedWindow(HWND window) : window_(window) {}
-  OwnedWindow(const OwnedWindow&) = delete;
-  OwnedWindow& operator=(const OwnedWindow&) = delete;
-  OwnedWindow(OwnedWindow&& other) noexcept : window_(other.release()) {}
-  OwnedWindow& operator=(OwnedWindow&& other) noexcept {
-    if (this != &other) reset(other.release());
-    return *this;
-  }
-  ~OwnedWindow() { reset(); }
-  HWND get() const { return window_; }
-  HWND release() {
-    HWND window = window_;
-    window_ = nullptr;
-    return window;
-  }
-  void reset(HWND window = nullptr) {
-    if (window_ != nullptr) DestroyWindow(window_);
-    window_ = window;
-  }
-
- private:
-  HWND window_ = nullptr;
-};
-
-// A library loaded with LoadLibraryA, freed with FreeLibrary.
-class LoadedLibrary {
- public:
-  LoadedLibrary() = default;
-  LoadedLibrary(const LoadedLibrary&) = delete;
-  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-  ~LoadedLibrary() { reset(); }
-  HMODULE get() const { return module_; }
-  void reset(HMODULE module = nullptr) {
-    if (module_ != nullptr) FreeLibrary(module_);
-    module_ = module;
-  }
-
- private:
-  HMODULE module_ = nullptr;
-};
-
-// A search handle of FindFirstFileA, closed with FindClose.
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  ~FindHandle() {
-    if (valid()) FindClose(handle_);
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
 };
 
 }  // namespace platform::win32

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
 
 namespace platform {
@@ -12,20 +13,21 @@ HKEY Handle(const RegKey& key) {
 
 ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key) {
   KeyClose(key);
-  HKEY opened = nullptr;
-  const LONG result = RegOpenKeyExA(win32::RootHandle(root), subKey.c_str(), 0, access, &opened);
-  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(opened);
+  win32::RegistryKey opened;
+  const LONG result =
+      RegOpenKeyExA(win32::RootHandle(root), subKey.c_str(), 0, access, opened.receive());
+  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(opened.release());
   return result;
 }
 
 ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key) {
   KeyClose(key);
   SECURITY_ATTRIBUTES attributes{};
-  HKEY created = nullptr;
+  win32::RegistryKey created;
   const LONG result =
       RegCreateKeyExA(win32::RootHandle(root), subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      access, &attributes, &created, nullptr);
-  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(created);
+                      access, &attributes, created.receive(), nullptr);
+  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(created.release());
   return result;
 }
 
@@ -51,7 +53,8 @@ ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {
 }
 
 void KeyClose(RegKey& key) {
-  if (key.handle != 0) RegCloseKey(Handle(key));
+  // The portable key hands its handle back to the owner, which closes it.
+  const win32::RegistryKey closing(Handle(key));
   key.handle = 0;
 }
 

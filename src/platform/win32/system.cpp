@@ -45,24 +45,20 @@ OsVersion QueryOsVersion() {
 }
 
 bool NamedMutexOpens(const std::string& name) {
-  HANDLE mutex = OpenMutexA(MUTEX_ALL_ACCESS, TRUE, name.c_str());
-  if (mutex == nullptr) return false;
-  CloseHandle(mutex);
-  return true;
+  const win32::KernelHandle mutex(OpenMutexA(MUTEX_ALL_ACCESS, TRUE, name.c_str()));
+  return static_cast<bool>(mutex);
 }
 
 MutexCreation CreateHeldMutex(const std::string& name) {
   SECURITY_ATTRIBUTES attributes{};
   attributes.nLength = sizeof(attributes);
   attributes.bInheritHandle = TRUE;
+  win32::KernelHandle mutex(CreateMutexA(&attributes, TRUE, name.c_str()));
+  if (!mutex) return MutexCreation::Failed;
+  // Someone else's mutex: this process does not keep a hold on it.
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return MutexCreation::AlreadyExisted;
   // Deliberately never closed: the mutex marks this process as running until it ends.
-  HANDLE mutex = CreateMutexA(&attributes, TRUE, name.c_str());
-  if (mutex == nullptr) return MutexCreation::Failed;
-  if (GetLastError() == ERROR_ALREADY_EXISTS) {
-    // Someone else's mutex: this process does not keep a hold on it.
-    CloseHandle(mutex);
-    return MutexCreation::AlreadyExisted;
-  }
+  mutex.release();
   return MutexCreation::Created;
 }
 
@@ -96,8 +92,9 @@ bool StartProgram(const std::string& file, const std::string& argument,
                       &process)) {
     return false;
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  // Not waited for: the handles go at once.
+  const win32::KernelHandle thread(process.hThread);
+  const win32::KernelHandle started(process.hProcess);
   return true;
 }
 
@@ -108,9 +105,9 @@ std::string UpperCaseAnsi(const std::string& text) {
 }
 
 int DesktopPixelsPerInch() {
-  const win32::WindowDc screen(GetDesktopWindow());
-  if (screen.get() == nullptr) return 0;
-  return GetDeviceCaps(screen.get(), LOGPIXELSX);
+  const win32::WindowDc screen = win32::TakeWindowDc(GetDesktopWindow());
+  if (!screen) return 0;
+  return GetDeviceCaps(screen.get().dc, LOGPIXELSX);
 }
 
 }  // namespace platform

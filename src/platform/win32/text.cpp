@@ -35,7 +35,10 @@ int LineHeight(HDC dc) {
 
 // A measuring DC with a numbered font, for the life of the object.
 struct FontDc {
-  explicit FontDc(HFONT font) : screen(nullptr), dc(screen.get()), selected(dc.get(), font) {}
+  explicit FontDc(HFONT font)
+      : screen(win32::TakeWindowDc(nullptr)),
+        dc(win32::MakeMemoryDc(screen.get().dc)),
+        selected(dc.get(), font) {}
   win32::WindowDc screen;
   win32::MemoryDc dc;
   win32::SelectGuard selected;
@@ -45,11 +48,10 @@ struct FontDc {
 
 MeasuringSurface OpenMeasuringSurface(const std::string& face, int points, std::uint32_t style) {
   MeasuringSurface surface;
-  const win32::WindowDc screen(nullptr);
+  const win32::WindowDc screen = win32::TakeWindowDc(nullptr);
   auto* parts =
-      new SurfaceParts{win32::MakeFont(face, points, style), win32::MemoryDc(screen.get())};
-  if (parts->font.get() == nullptr || parts->dc.get() == nullptr ||
-      SelectObject(parts->dc.get(), parts->font.get()) == nullptr) {
+      new SurfaceParts{win32::MakeFont(face, points, style), win32::MakeMemoryDc(screen.get().dc)};
+  if (!parts->font || !parts->dc || SelectObject(parts->dc.get(), parts->font.get()) == nullptr) {
     delete parts;
     return surface;
   }

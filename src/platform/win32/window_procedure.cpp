@@ -29,8 +29,8 @@ void PaintShownImage(HWND window) {
   const HDC dc = BeginPaint(window, &paint);
   const WindowEntry* entry = FindWindowEntry(NumberOfWindow(window));
   if (dc != nullptr && entry != nullptr && entry->shownImage.bitmap.get() != nullptr) {
-    const MemoryDc source(dc);
-    if (source.get() != nullptr) {
+    const MemoryDc source = MakeMemoryDc(dc);
+    if (source) {
       const SelectGuard selected(source.get(), entry->shownImage.bitmap.get());
       BitBlt(dc, entry->shownX, entry->shownY, entry->shownImage.width, entry->shownImage.height,
              source.get(), 0, 0, SRCCOPY);

@@ -1,6 +1,8 @@
 // Numbered top-level windows of one shared class.
 #include "platform/gui.h"
 
+#include <utility>
+
 #include "platform/win32/dib_rows.h"
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
@@ -48,11 +50,13 @@ bool OpenWindow(WindowNumber number, const WindowSpec& layout) {
 }
 
 void CloseWindow(WindowNumber number) {
-  const HWND window = win32::WindowHandleOf(number);
-  if (window == nullptr) return;
-  // The window procedure forgets the window and its controls while it is destroyed.
-  DestroyWindow(window);
-  Gui().windows.erase(number);
+  win32::WindowEntry* entry = win32::FindWindowEntry(number);
+  if (entry == nullptr) return;
+  // Out of its entry before it goes, so that the window procedure finds nothing of it to forget
+  // while the system destroys it (the windows it owns go with it and are forgotten there).
+  win32::OwnedWindow closing = std::move(entry->handle);
+  closing.reset();
+  win32::ForgetWindowNumber(number);
 }
 
 bool IsWindowOpen(WindowNumber number) {
@@ -114,11 +118,11 @@ bool ShowImageInWindow(WindowNumber number, const Image& image, int x, int y) {
   entry->shownX = x;
   entry->shownY = y;
   const HWND window = entry->handle.get();
-  const win32::WindowDc screen(window);
-  const win32::MemoryDc source(screen.get());
-  if (source.get() == nullptr) return false;
+  const win32::WindowDc screen = win32::TakeWindowDc(window);
+  const win32::MemoryDc source = win32::MakeMemoryDc(screen.get().dc);
+  if (!source) return false;
   const win32::SelectGuard selected(source.get(), shown.bitmap.get());
-  return BitBlt(screen.get(), x, y, image.width, image.height, source.get(), 0, 0, SRCCOPY);
+  return BitBlt(screen.get().dc, x, y, image.width, image.height, source.get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace platform

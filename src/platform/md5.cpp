@@ -1,10 +1,8 @@
-#include "install/md5.h"
+#include "platform/md5.h"
 
 #include <cstring>
 
-#include "toolkit/number_text.h"
-
-namespace install {
+namespace platform {
 namespace {
 
 constexpr std::uint32_t kSines[64] = {
@@ -89,9 +87,4 @@ std::array<std::uint8_t, 16> Md5(const std::uint8_t* data, std::size_t size) {
   return digest;
 }
 
-std::string Md5Hex(const std::string& text) {
-  const auto digest = Md5(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  return toolkit::LowerHexText(digest.data(), digest.size());
-}
-
-}  // namespace install
+}  // namespace platform
