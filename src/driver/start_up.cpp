@@ -8,6 +8,7 @@
 #include "driver/version_number.h"
 #include "install/messages.h"
 #include "install/payload_check.h"
+#include "intro/intro_show.h"
 #include "platform/gui.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
@@ -68,6 +69,9 @@ std::int32_t ShowIntroAndWizard() {
   constexpr int kUninstallLocked = 0;
   constexpr int kDesktopLinkAllowed = 1;
   constexpr int kFileTypeAllowed = 1;
+  // The show's result does not change the run: the wizard follows in every case.
+  intro::ShowIntro(ProductIdentity::introTitle, platform::Colour{232, 11, 0},
+                   platform::Colour{255, 255, 255});
   const SetupState& state = Setup();
   return wizard::RunSetupWizard({
       .productName = ProductIdentity::name,
