@@ -9,6 +9,7 @@
 #include "install/carry_out_choice.h"
 #include "install/messages.h"
 #include "install/payload_check.h"
+#include "intro/intro_show.h"
 #include "platform/gui.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
@@ -69,6 +70,9 @@ std::int32_t ShowIntroAndWizard() {
   constexpr int kUninstallLocked = 0;
   constexpr int kDesktopLinkAllowed = 1;
   constexpr int kFileTypeAllowed = 1;
+  // The show's result does not change the run: the wizard follows in every case.
+  intro::ShowIntro(ProductIdentity::introTitle, platform::Colour{232, 11, 0},
+                   platform::Colour{255, 255, 255});
   const SetupState& state = Setup();
   return wizard::RunSetupWizard({
       .productName = ProductIdentity::name,

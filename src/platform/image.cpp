@@ -142,15 +142,11 @@ std::vector<std::uint8_t> EncodeBmp24(const Image& image) {
   Put32(out, 0);
   Put32(out, 0);
   Put32(out, 0);
-  for (int y = image.height - 1; y >= 0; --y) {
-    for (int x = 0; x < image.width; ++x) {
-      const Colour& pixel = image.At(x, y);
-      out.push_back(pixel.blue);
-      out.push_back(pixel.green);
-      out.push_back(pixel.red);
-    }
-    out.resize(out.size() + (stride - static_cast<std::uint32_t>(image.width) * 3), 0);
-  }
+  // Pixels lie as a bitmap row's bytes do: each row is one copy, its padding left at zero.
+  out.resize(offset + pixelBytes, 0);
+  std::uint8_t* row = out.data() + offset;
+  for (int y = image.height - 1; y >= 0; --y, row += stride)
+    std::memcpy(row, &image.At(0, y), static_cast<std::size_t>(image.width) * sizeof(Colour));
   return out;
 }
 
@@ -202,6 +198,31 @@ std::vector<Contribution> Contributions(int source, int target) {
   return list;
 }
 
+// The pass down the columns: weights the across sums of the contributing rows and divides once,
+// with rounding, by the product of the two divisors.
+template <typename Sum>
+void SumDown(const std::vector<std::uint32_t>& sums, const std::vector<Contribution>& columns,
+             const std::vector<Contribution>& rows, Image& image) {
+  const int width = image.width;
+  for (int y = 0; y < image.height; ++y) {
+    const Contribution& r = rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      const Sum divisor = static_cast<Sum>(columns[static_cast<std::size_t>(x)].divisor) *
+                          static_cast<Sum>(r.divisor);
+      Sum channel[3] = {0, 0, 0};
+      for (std::size_t k = 0; k < r.weights.size(); ++k) {
+        const std::uint32_t* in =
+            &sums[(static_cast<std::size_t>(r.first + static_cast<int>(k)) * width + x) * 3];
+        for (int c = 0; c < 3; ++c)
+          channel[c] += static_cast<Sum>(in[c]) * r.weights[k];
+      }
+      image.At(x, y) = Colour{static_cast<std::uint8_t>((channel[0] + divisor / 2) / divisor),
+                              static_cast<std::uint8_t>((channel[1] + divisor / 2) / divisor),
+                              static_cast<std::uint8_t>((channel[2] + divisor / 2) / divisor)};
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<Image> ScaleSmooth(const Image& source, int width, int height) {
@@ -237,22 +258,20 @@ std::optional<Image> ScaleSmooth(const Image& source, int width, int height) {
   image.width = width;
   image.height = height;
   image.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const Contribution& r = rows[static_cast<std::size_t>(y)];
-    for (int x = 0; x < width; ++x) {
-      const std::uint64_t divisor =
-          std::uint64_t{columns[static_cast<std::size_t>(x)].divisor} * r.divisor;
-      std::uint64_t channel[3] = {0, 0, 0};
-      for (std::size_t k = 0; k < r.weights.size(); ++k) {
-        const std::uint32_t* in =
-            &sums[(static_cast<std::size_t>(r.first + static_cast<int>(k)) * width + x) * 3];
-        for (int c = 0; c < 3; ++c)
-          channel[c] += std::uint64_t{in[c]} * r.weights[k];
-      }
-      image.At(x, y) = Colour{static_cast<std::uint8_t>((channel[0] + divisor / 2) / divisor),
-                              static_cast<std::uint8_t>((channel[1] + divisor / 2) / divisor),
-                              static_cast<std::uint8_t>((channel[2] + divisor / 2) / divisor)};
-    }
+  // A channel's undivided sum is at most 255 times its divisor. Where every sum fits 32 bits
+  // (pictures up to a few thousand pixels a side), the division is done in 32 bits: the intro
+  // scales its growing picture in every frame, and a 64-bit division costs several times more
+  // (on 32-bit Windows it is a library call).
+  std::uint64_t columnDivisor = 0;
+  std::uint64_t rowDivisor = 0;
+  for (const Contribution& c : columns)
+    columnDivisor = std::max<std::uint64_t>(columnDivisor, c.divisor);
+  for (const Contribution& r : rows)
+    rowDivisor = std::max<std::uint64_t>(rowDivisor, r.divisor);
+  if (columnDivisor * rowDivisor * 256 <= 0xFFFFFFFFu) {
+    SumDown<std::uint32_t>(sums, columns, rows, image);
+  } else {
+    SumDown<std::uint64_t>(sums, columns, rows, image);
   }
   return image;
 }
@@ -262,24 +281,25 @@ void FillBox(Image& image, int x, int y, int width, int height, Colour colour) {
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + width, image.width);
   const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + height, image.height);
+  if (left >= right) return;
   for (std::int64_t row = top; row < bottom; ++row) {
-    for (std::int64_t column = left; column < right; ++column) {
-      image.At(static_cast<int>(column), static_cast<int>(row)) = colour;
-    }
+    Colour* start = &image.At(static_cast<int>(left), static_cast<int>(row));
+    std::fill(start, start + (right - left), colour);
   }
 }
 
+// Row by row: the intro copies a whole 800 x 600 background into every frame.
 void DrawImage(Image& target, const Image& source, int x, int y) {
   const std::int64_t left = std::max<std::int64_t>(x, 0);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + source.width, target.width);
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{y} + source.height, target.height);
+  if (left >= right) return;
   for (std::int64_t row = top; row < bottom; ++row) {
-    for (std::int64_t column = left; column < right; ++column) {
-      target.At(static_cast<int>(column), static_cast<int>(row)) =
-          source.At(static_cast<int>(column - x), static_cast<int>(row - y));
-    }
+    const Colour* from = &source.At(static_cast<int>(left - x), static_cast<int>(row - y));
+    std::copy(from, from + (right - left),
+              &target.At(static_cast<int>(left), static_cast<int>(row)));
   }
 }
 

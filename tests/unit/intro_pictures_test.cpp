@@ -134,7 +134,8 @@ TEST_F(IntroPicturesTest, AFinishedRunLeavesTheFolderWithoutTheStagedPictures) {
   const auto outcome = headless::RunProcess(driver::RunSetup);
   ASSERT_TRUE(outcome.ended) << outcome.failure;
   EXPECT_EQ(platform::QueryPath(kFolder), platform::PathKind::Folder);
-  EXPECT_TRUE(platform::ListFolder(kFolder).empty());
+  EXPECT_EQ(platform::ListFolder(kFolder), std::vector<std::string>{"pic_004.bmp"})
+      << "only the credits card stays";
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ FileStatus MakeFolder(const std::string& path) {
 
 bool CanListFolder(const std::string& path) {
   WIN32_FIND_DATAA entry{};
-  const win32::FindHandle search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
-  return search.valid();
+  const win32::FileSearch search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
+  return static_cast<bool>(search);
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA entry{};
-  const win32::FindHandle search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
-  if (!search.valid()) return names;
+  const win32::FileSearch search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
+  if (!static_cast<bool>(search)) return names;
   do {
     const std::string name = entry.cFileName;
     if (name != "." && name != "..") names.push_back(name);
@@ -94,8 +94,8 @@ struct Child {
 std::vector<Child> ChildrenOf(const std::string& folder) {
   std::vector<Child> children;
   WIN32_FIND_DATAA entry{};
-  const win32::FindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
-  if (!search.valid()) return children;
+  const win32::FileSearch search(FindFirstFileA((folder + "\\*").c_str(), &entry));
+  if (!static_cast<bool>(search)) return children;
   do {
     const std::string name = entry.cFileName;
     if (name != "." && name != "..")
@@ -211,7 +211,8 @@ bool SeekInFile(const FileHandle& file, std::uint64_t offset) {
 }
 
 void CloseFile(FileHandle& file) {
-  if (file.handle != 0) CloseHandle(Handle(file));
+  // The portable handle gives its handle back to the owner, which closes it.
+  const win32::KernelHandle closing(Handle(file));
   file.handle = 0;
 }
 

@@ -80,14 +80,6 @@ struct FileSearchTraits {
 };
 using FileSearch = Owned<FileSearchTraits>;
 
-// The earlier spelling of a search, as the file services still use it.
-struct FindHandle {
-  explicit FindHandle(HANDLE handle) : search(handle) {}
-  bool valid() const { return static_cast<bool>(search); }
-  HANDLE get() const { return search.get(); }
-  FileSearch search;
-};
-
 struct LibraryTraits {
   using Handle = HMODULE;
   static void Close(Handle library) { FreeLibrary(library); }

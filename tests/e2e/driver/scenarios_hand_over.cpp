@@ -186,7 +186,7 @@ E2E_SCENARIO(auto_update_waits_then_cancel_restarts_main_program) {
   e2e::Check(shownFor >= 4800 && shownFor <= 8500,
              "shown for five counted seconds (5 to 7.5 s): " + std::to_string(shownFor) + " ms");
 
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, 90000, setup.id);
+  HWND wizard = e2e::PassIntroToWizard(setup, 90000);
   if (!e2e::Check(wizard != nullptr, "the wizard follows")) return;
   e2e::Check(ReadWholeFile(std::string(kProbeFolder) + "started.txt").empty(),
              "nothing is started before the wizard ends");
@@ -203,7 +203,7 @@ E2E_SCENARIO(auto_update_waits_then_cancel_restarts_main_program) {
 
 E2E_SCENARIO(licence_window_shows_the_wrapped_information) {
   const e2e::Process setup = e2e::Start(context.setupPath);
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, 90000, setup.id);
+  HWND wizard = e2e::PassIntroToWizard(setup, 90000);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
   e2e::Check(e2e::FindTopWindow(kHandOverTitle) == nullptr, "no hand-over without the word");
   HWND install = FirstRadioOption(wizard);

@@ -244,9 +244,7 @@ std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
 HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
                         const std::string& arguments) {
   setup = e2e::Start(context.setupPath, arguments);
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, kLong, setup.id);
-  e2e::Check(wizard != nullptr, "the wizard is shown");
-  return wizard;
+  return e2e::PassIntroToWizard(setup, kLong);
 }
 
 bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& option,

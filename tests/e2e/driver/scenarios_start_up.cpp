@@ -32,8 +32,7 @@ E2E_SCENARIO(refused_beside_another_users_copy) {
 
 E2E_SCENARIO(second_copy_refused_while_first_runs) {
   const e2e::Process first = e2e::Start(context.setupPath);
-  if (!e2e::Check(e2e::WaitForWindow(e2e::kWizardTitle, 30000, first.id) != nullptr,
-                  "the first copy shows its wizard")) {
+  if (!e2e::Check(e2e::PassIntroToWizard(first) != nullptr, "the first copy shows its wizard")) {
     return;
   }
   ExpectRefusal(e2e::Start(context.setupPath));
@@ -47,7 +46,7 @@ E2E_SCENARIO(second_copy_refused_while_first_runs) {
 // No record: nothing to update, nothing started after a cancelled wizard, exit code 0.
 E2E_SCENARIO(cancelled_without_record_ends_with_zero) {
   const e2e::Process setup = e2e::Start(context.setupPath);
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, 30000, setup.id);
+  HWND wizard = e2e::PassIntroToWizard(setup);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
   e2e::ClickAndExpectExitCodeZero(setup, wizard, "Abbruch");
   e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, "Software\\Nordavik\\QVDLumorak"),

@@ -84,7 +84,7 @@ void ClickWithMouse(HWND control) {
 // No record: only a new installation can be chosen, and it passes the licence agreement.
 E2E_SCENARIO(wizard_without_record_leads_to_the_licence) {
   const e2e::Process setup = e2e::Start(context.setupPath);
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, 30000, setup.id);
+  HWND wizard = e2e::PassIntroToWizard(setup);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
   HWND install = OptionBeside(wizard, "installieren");
   HWND update = OptionBeside(wizard, "UpDate installieren");
@@ -127,7 +127,7 @@ E2E_SCENARIO(wizard_refuses_an_older_setup) {
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.019");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Versdat", "31.12.2012");
   const e2e::Process setup = e2e::Start(context.setupPath);
-  HWND wizard = e2e::WaitForWindow(e2e::kWizardTitle, 30000, setup.id);
+  HWND wizard = e2e::PassIntroToWizard(setup);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
   HWND message = e2e::WaitForControl(wizard, "Static", kOlderSetupVersion);
   if (!e2e::Check(message != nullptr, "the refusal is shown")) return;

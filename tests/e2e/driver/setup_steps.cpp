@@ -2,6 +2,14 @@
 
 namespace e2e {
 
+HWND PassIntroToWizard(const Process& setup, int milliseconds) {
+  HWND intro = WaitForWindow(kIntroTitle, milliseconds, setup.id);
+  if (Check(intro != nullptr, "the intro is shown")) PressKey(intro, VK_ESCAPE);
+  HWND wizard = WaitForWindow(kWizardTitle, milliseconds, setup.id);
+  Check(wizard != nullptr, "the wizard follows the intro");
+  return wizard;
+}
+
 void ExpectExitCodeZero(const Process& setup, const std::string& after) {
   const auto code = WaitForExit(setup, 20000);
   if (Check(code.has_value(), "the setup ends after " + after)) {

@@ -8,6 +8,18 @@
 namespace e2e {
 
 inline constexpr const char* kWizardTitle = "SETUP - QVDLumorak";
+// The intro window's title while the show plays, and once it offers its buttons.
+inline constexpr const char* kIntroTitle =
+    "Willkommen zu - Welcome to - QVDLumorak V001.001.018 - Zum abbrechen <ESC> drücken oder "
+    "Fenster schließen";
+inline constexpr const char* kIntroEndingTitle =
+    "Willkommen zu - Welcome to - QVDLumorak V001.001.018 - Zum abbrechen <ESC> drücken, "
+    "Fenster schließen oder Button betätigen";
+
+// Gets past the intro as a user does: waits for it, presses Escape (its buttons then go by
+// themselves within half a second) and waits for the wizard. The wizard, or null (a failed
+// check) when it does not come within the time.
+HWND PassIntroToWizard(const Process& setup, int milliseconds = 30000);
 
 // Waits for the setup to end after the named step and checks its exit code of 0.
 void ExpectExitCodeZero(const Process& setup, const std::string& after);

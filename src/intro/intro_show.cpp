@@ -1,0 +1,158 @@
+#include "intro/intro_show.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "driver/intro_pictures.h"
+#include "intro/credits_card.h"
+#include "intro/intro_frames.h"
+#include "intro/title_band.h"
+#include "platform/gui.h"
+#include "platform/pictures.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "toolkit/resource_numbers.h"
+#include "toolkit/shell_folders.h"
+
+namespace intro {
+namespace {
+
+constexpr int kEscapeShortcut = 1;
+constexpr int kButtonWait = 500;
+constexpr std::uint32_t kFirstFrameDelay = 100;
+constexpr std::uint32_t kFrameInterval = 10;
+constexpr const char* kTitleStart = "Willkommen zu - Welcome to - ";
+
+bool StopsShow(const platform::Event& event) {
+  if (event.window != numbers::kIntroWindow) return false;
+  return event.kind == platform::EventKind::CloseRequest ||
+         (event.kind == platform::EventKind::Shortcut && event.shortcut == kEscapeShortcut);
+}
+
+// The tick count passes the moment; wraps of the 32-bit count (every 49.7 days) included.
+bool IsPast(std::uint32_t now, std::uint32_t moment) {
+  return static_cast<std::int32_t>(now - moment) > 0;
+}
+
+std::optional<platform::Image> LoadScaled(const std::string& path, int width, int height) {
+  const auto picture = platform::LoadBmpFile(path);
+  if (!picture) return std::nullopt;
+  return platform::ScaleSmooth(*picture, width, height);
+}
+
+// The band's text on its box, as high as the font's line.
+std::optional<platform::Image> DrawBandImage(const std::string& text, platform::Colour accent,
+                                             platform::Colour textColour) {
+  const int width = platform::TextWidthInFont(numbers::kIntroBandFont, text);
+  const int height = platform::FontLineHeight(numbers::kIntroBandFont);
+  auto band = platform::MakeImage(width, height, accent);
+  if (!band ||
+      !platform::DrawTextOnImage(*band, 0, 0, text, numbers::kIntroBandFont, textColour, &accent)) {
+    return std::nullopt;
+  }
+  return band;
+}
+
+// Loads and scales what the frames are drawn from. A picture that is there but cannot be
+// decoded ends the show as a missing one does, rather than playing it with holes.
+std::optional<IntroScene> PrepareScene(const std::string& folder, const std::string& title,
+                                       platform::Colour accent, platform::Colour textColour) {
+  IntroScene scene;
+  auto background = LoadScaled(folder + "pic_003.bmp", kFrameWidth, kFrameHeight);
+  auto slider = LoadScaled(folder + "pic_001.bmp", 110, 300);
+  auto grower = platform::LoadBmpFile(folder + "pic_002.bmp");
+  if (!background || !slider || !grower) return std::nullopt;
+  auto growing = platform::ScaleSmooth(*grower, 26, 26);
+  if (!growing) return std::nullopt;
+  scene.background = std::move(*background);
+  scene.slider = std::move(*slider);
+  scene.growerSource = std::move(*grower);
+  scene.growingPicture = std::move(*growing);
+  scene.card = platform::LoadBmpFile(folder + "pic_004.bmp");
+
+  if (!platform::LoadFont(numbers::kIntroBandFont, "Arial", 22,
+                          platform::kFontBold | platform::kFontItalic | platform::kFontUnderline)) {
+    return std::nullopt;
+  }
+  // The moving and the sliding band carry the same text.
+  scene.band = DrawBandImage(TitleBand(title, numbers::kIntroBandFont), accent, textColour);
+  return scene;
+}
+
+// Plays the frames until the hold has ended or the user stops the show.
+void Animate(IntroScene& scene) {
+  platform::Image frame = *platform::MakeImage(kFrameWidth, kFrameHeight);
+  AnimationCounters counters;
+  std::uint32_t due = platform::TickCount() + kFirstFrameDelay;
+  for (;;) {
+    platform::Event event = platform::PollEvent();
+    if (StopsShow(event)) return;
+    const std::uint32_t now = platform::TickCount();
+    if (IsPast(now, due)) {
+      DrawNextFrame(scene, counters, frame);
+      platform::ShowImageInWindow(numbers::kIntroWindow, frame, 0, 0);
+      due = now + kFrameInterval;
+      if (ShowIsOver(counters)) return;
+    } else if (event.kind == platform::EventKind::None) {
+      // Nothing to do until the frame is due: wait for it, or for the user.
+      event = platform::WaitEvent(static_cast<int>(due - now) + 1);
+      if (StopsShow(event)) return;
+    }
+  }
+}
+
+// The ending: the two buttons, for one event or half a second.
+int OfferButtons(const std::string& title) {
+  platform::SetWindowTitle(numbers::kIntroWindow,
+                           kTitleStart + title +
+                               " - Zum abbrechen <ESC> drücken, Fenster schließen oder Button "
+                               "betätigen");
+  platform::ControlSpec button;
+  button.kind = platform::ControlKind::Button;
+  button.y = 554;
+  button.width = 140;
+  button.height = 36;
+  button.font = numbers::kIntroBandFont;
+  button.x = 30;
+  button.text = "Weiter";
+  platform::CreateControl(numbers::kIntroWindow, 0, button);
+  button.x = 190;
+  button.text = "Abbruch";
+  const platform::ControlId cancel = platform::CreateControl(numbers::kIntroWindow, 0, button);
+  const platform::Event event = platform::WaitEvent(kButtonWait);
+  return cancel != 0 && event.kind == platform::EventKind::Control && event.control == cancel ? -1
+                                                                                              : 1;
+}
+
+int EndShow(int result) {
+  platform::CloseWindow(numbers::kIntroWindow);
+  platform::FreeFont(numbers::kIntroBandFont);
+  return result;
+}
+
+}  // namespace
+
+int ShowIntro(const std::string& title, platform::Colour accentColour,
+              platform::Colour bandTextColour) {
+  DrawCreditsCard();
+
+  platform::WindowSpec window;
+  window.innerWidth = kFrameWidth;
+  window.innerHeight = kFrameHeight;
+  window.title = kTitleStart + title + " - Zum abbrechen <ESC> drücken oder Fenster schließen";
+  window.style = platform::kWindowSystemMenu | platform::kWindowCentred;
+  if (!platform::OpenWindow(numbers::kIntroWindow, window)) return 0;
+
+  const std::string folder = driver::IntroFolder();
+  for (const char* file : {"pic_001.bmp", "pic_002.bmp", "pic_003.bmp"}) {
+    if (toolkit::FileExistsIn(folder, file) != 1) return EndShow(0);
+  }
+  platform::AddKeyboardShortcut(numbers::kIntroWindow, platform::kKeyEscape, kEscapeShortcut);
+  std::optional<IntroScene> scene = PrepareScene(folder, title, accentColour, bandTextColour);
+  if (!scene) return EndShow(0);
+
+  Animate(*scene);
+  return EndShow(OfferButtons(title));
+}
+
+}  // namespace intro
