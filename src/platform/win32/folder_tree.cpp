@@ -102,8 +102,8 @@ bool SameName(const std::string& a, const std::string& b) {
 std::vector<std::string> SubFolders(const std::string& folder) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA found;
-  const FindHandle search(FindFirstFileA((folder + "*").c_str(), &found));
-  if (!search.valid()) return names;
+  const FileSearch search(FindFirstFileA((folder + "*").c_str(), &found));
+  if (!static_cast<bool>(search)) return names;
   do {
     const std::string name = found.cFileName;
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
