@@ -18,6 +18,12 @@
 namespace install {
 namespace {
 
+// The end of both messages about a folder that could not be made.
+constexpr const char* kCouldNotCreate =
+    " konnte nicht\r"
+    "erstellt werden. Stellen Sie sicher, das\r"
+    "Sie Administrationsberechtigt sind.";
+
 const std::string& RecordedFolder() {
   return driver::Setup().recordedFolder;
 }
@@ -33,9 +39,7 @@ std::int32_t InstallAnew(std::int32_t installChoice) {
     PendingMessage() = "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?";
     if (!AskAboutFolder()) LeaveSetup();
     if (!CreateLastFolderLevel(choice.targetFolder)) {
-      PendingMessage() = "Das Verzeichnis <" + choice.ownFolder + "> konnte nicht\r";
-      PendingMessage() += "erstellt werden. Stellen Sie sicher, das\r";
-      PendingMessage() += "Sie Administrationsberechtigt sind.";
+      PendingMessage() = "Das Verzeichnis <" + choice.ownFolder + ">" + kCouldNotCreate;
       ShowRefusal();
       LeaveSetup();
     }
@@ -46,15 +50,17 @@ std::int32_t InstallAnew(std::int32_t installChoice) {
 
 // The first lines of both questions about a recorded folder in the wrong place.
 void StartWrongPlaceQuestion() {
-  PendingMessage() = "Das Programm konnte nicht:\r\r";
-  PendingMessage() += "- geupdatet\r";
-  PendingMessage() += "- aktualisiert\r";
-  PendingMessage() += "- repariert\r\r";
+  PendingMessage() =
+      "Das Programm konnte nicht:\r\r"
+      "- geupdatet\r"
+      "- aktualisiert\r"
+      "- repariert\r\r";
 }
 
 std::int32_t AskToInstallAnew() {
-  PendingMessage() += "Abhilfe: Neuinstallation\r\r";
-  PendingMessage() += "Wollen Sie jetzt neu installieren?";
+  PendingMessage() +=
+      "Abhilfe: Neuinstallation\r\r"
+      "Wollen Sie jetzt neu installieren?";
   if (!AskAboutFolder()) LeaveSetup();
   return kReinstallRequested;
 }
@@ -86,14 +92,13 @@ std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
   }
   const std::string target = base + productFolder;
   if (!platform::CanListFolder(target)) {
-    PendingMessage() = "Das Verzeichnis exisitiert nicht,\r";
-    PendingMessage() += "soll es erzeugt werden?";
+    PendingMessage() =
+        "Das Verzeichnis exisitiert nicht,\r"
+        "soll es erzeugt werden?";
     if (!AskAboutFolder()) LeaveSetup();
     PendingMessage() = kNoMessage;
     if (!CreateLastFolderLevel(target)) {
-      PendingMessage() = "Das Verzeichnis \\" + productFolder + " konnte nicht\r";
-      PendingMessage() += "erstellt werden. Stellen Sie sicher, das\r";
-      PendingMessage() += "Sie Administrationsberechtigt sind.";
+      PendingMessage() = "Das Verzeichnis \\" + productFolder + kCouldNotCreate;
       ShowRefusal();
       LeaveSetup();
     }
@@ -111,11 +116,12 @@ std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
     platform::StartProgram(program, "UnInstall", recorded);
     driver::EndSetup();
   }
-  PendingMessage() = "Das Programm wurde verschoben und kann nicht auf diesem\r";
-  PendingMessage() += "Weg entfernt werden. Starten Sie das Programm an seinem\r";
-  PendingMessage() += "aktuellen Ort oder verschieben Sie es an seinen Ursprung.\r";
-  PendingMessage() += "Das Programm muß sich außerdem in seinem Stammordner\r";
-  PendingMessage() += "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
+  PendingMessage() =
+      "Das Programm wurde verschoben und kann nicht auf diesem\r"
+      "Weg entfernt werden. Starten Sie das Programm an seinem\r"
+      "aktuellen Ort oder verschieben Sie es an seinen Ursprung.\r"
+      "Das Programm muß sich außerdem in seinem Stammordner\r"
+      "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
   ShowRefusal();
   driver::EndSetup();
 }

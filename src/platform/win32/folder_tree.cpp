@@ -1,7 +1,6 @@
 // The folder tree on a tree-view control. Entries are filled in when they are first opened: the
 // computer's entry holds the drives, a drive or folder its folders. A drive's entry carries its
 // letter, so that its shown name can be a friendly one.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,11 @@ HTREEITEM NextItem(HWND tree, HTREEITEM item, WPARAM relation) {
   return reinterpret_cast<HTREEITEM>(Ask(tree, TVM_GETNEXTITEM, relation, item));
 }
 
+// Folders go in sorted by their names, drives in the order of their letters.
 HTREEITEM Insert(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
   TVINSERTSTRUCTA entry{};
   entry.hParent = parent;
-  entry.hInsertAfter = TVI_LAST;
+  entry.hInsertAfter = data == kFolderEntry ? TVI_SORT : TVI_LAST;
   entry.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
   entry.item.pszText = const_cast<char*>(text.c_str());
   entry.item.lParam = data;
@@ -97,8 +97,7 @@ bool SameName(const std::string& a, const std::string& b) {
          CSTR_EQUAL;
 }
 
-// The folders of a folder, in the order of their names; hidden and system folders are left out
-// as Explorer leaves them out.
+// The folders of a folder; hidden and system folders are left out as Explorer leaves them out.
 std::vector<std::string> SubFolders(const std::string& folder) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA found;
@@ -112,10 +111,6 @@ std::vector<std::string> SubFolders(const std::string& folder) {
       names.push_back(name);
     }
   } while (FindNextFileA(search.get(), &found));
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
-           CSTR_LESS_THAN;
-  });
   return names;
 }
 
