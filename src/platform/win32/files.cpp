@@ -43,7 +43,11 @@ PathKind QueryPath(const std::string& path) {
 }
 
 bool IsPlainFolder(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  // Asked without the trailing backslash: with it, a symbolic link may be followed to its target.
+  std::string name = path;
+  while (name.size() > 3 && (name.back() == '\\' || name.back() == '/'))
+    name.pop_back();
+  const DWORD attributes = GetFileAttributesA(name.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
 }
