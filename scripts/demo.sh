@@ -2,6 +2,10 @@
 # Builds the setup and starts it under Wine so that a person can try it: on the screen when
 # there is a display, otherwise on a private Xvfb (then a screenshot shows where it got to).
 # The Wine prefix lives in build/demo and is kept between runs; --fresh starts from a new one.
+# After an installation it names the links the setup made and offers to start the installed
+# program from one of them; --installed skips the setup and only does that.
+#
+#   scripts/demo.sh [--fresh] [--installed]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -11,8 +15,18 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target setup_qvdlumorak
 . scripts/wine/env.sh
 
+fresh=""
+installed_only=""
+for argument in "$@"; do
+  case "$argument" in
+    --fresh) fresh=1 ;;
+    --installed) installed_only=1 ;;
+    *) echo "usage: scripts/demo.sh [--fresh] [--installed]" >&2; exit 2 ;;
+  esac
+done
+
 demo="$root/build/demo"
-if [ "${1:-}" = "--fresh" ] || [ ! -d "$demo/prefix" ]; then
+if [ -n "$fresh" ] || [ ! -d "$demo/prefix" ]; then
   echo "Preparing a Wine prefix in $demo (about ten seconds) ..."
   scripts/wine/make_pristine_prefix.sh "$demo"
 fi
@@ -23,6 +37,55 @@ if [ -z "${DISPLAY:-}" ]; then
   qvd_start_xvfb
   own_display=1
   echo "No display: running on a private Xvfb ($DISPLAY)."
+fi
+
+# The links an installation leaves: Start menu (all users, else the user's) and desktops.
+installed_links() {
+  local c="$WINEPREFIX/drive_c"
+  local programs="Microsoft/Windows/Start Menu/Programs"
+  local user="${USER:-$(id -un)}"
+  local link
+  for link in "$c/ProgramData/$programs/QVDLumorak/QVDLumorak.lnk" \
+    "$c/ProgramData/$programs/QVDLumorak.lnk" \
+    "$c/users/$user/AppData/Roaming/$programs/QVDLumorak/QVDLumorak.lnk" \
+    "$c/users/$user/AppData/Roaming/$programs/QVDLumorak.lnk" \
+    "$c/users/Public/Desktop/QVDLumorak.lnk" "$HOME/Desktop/QVDLumorak.lnk" \
+    "$c/users/$user/Desktop/QVDLumorak.lnk"; do
+    [ -f "$link" ] && echo "$link"
+  done
+  return 0
+}
+
+# Names the links and, when someone is there to answer, starts the program from the first.
+offer_installed_program() {
+  local links
+  mapfile -t links < <(installed_links)
+  if [ "${#links[@]}" -eq 0 ]; then
+    echo "No QVDLumorak link found in the demo prefix: nothing is installed (yet)."
+    return 0
+  fi
+  echo "The installation left these links:"
+  printf '  %s\n' "${links[@]}"
+  echo "Start the program from one of them with:"
+  echo "  WINEPREFIX=$WINEPREFIX $QVD_WINE start /unix \"${links[0]}\""
+  if [ -t 0 ] && [ -n "${DISPLAY:-}" ]; then
+    local answer=""
+    read -r -p "Start QVDLumorak now from its Start-menu link? [j/N] " answer || true
+    case "$answer" in
+      j | J | y | Y)
+        "$QVD_WINE" start /wait /unix "${links[0]}" || true
+        ;;
+    esac
+  fi
+}
+
+if [ -n "$installed_only" ]; then
+  if [ -z "${DISPLAY:-}" ]; then
+    echo "Starting the installed program needs a display." >&2
+    exit 1
+  fi
+  offer_installed_program
+  exit 0
 fi
 
 setup="Z:$(echo "$root/build/win64/setup_qvdlumorak.exe" | tr / '\\')"
@@ -41,4 +104,5 @@ else
   code=0
   wait "$wine_pid" || code=$?
   echo "The setup ended with exit code $code."
+  offer_installed_program
 fi

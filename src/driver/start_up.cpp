@@ -6,6 +6,7 @@
 #include "driver/program_information.h"
 #include "driver/setup_state.h"
 #include "driver/version_number.h"
+#include "install/carry_out_choice.h"
 #include "install/messages.h"
 #include "install/payload_check.h"
 #include "intro/intro_show.h"
@@ -101,6 +102,10 @@ std::int32_t ShowIntroAndWizard() {
   SetupState& state = Setup();
   state.autoUpdateMode = AwaitMainInstanceExit();
   state.installChoice = ShowIntroAndWizard();
+  // An update that cannot be carried out may turn into a new installation with both extras.
+  while (install::CarryOutChoice(state.installChoice) == install::kReinstallRequested) {
+    state.installChoice = wizard::InstallWithBoth;
+  }
   RemoveIntroPictures();
 
   // Started for an update and left without one: the main program comes back, told so. Without

@@ -86,6 +86,13 @@ enum class ControlKind {
   PictureBox,   // shows a numbered picture in its own size
   RichText,     // read-only multi-line rich text with scroll bars
   ProgressBar,  // smooth, range 0..100
+  // The computer with its drives and folders (no files), sunken, with connecting lines and no
+  // expand buttons: a double click opens an entry. Its text is the selected folder, ending with
+  // a backslash, or "" for the computer's own entry; setting the text (or creating it with one)
+  // opens the tree at that folder, or at the deepest part of it that exists, and selects it.
+  // A left click or double click selects the entry under the mouse and gives a Control event;
+  // a selection made with the keyboard gives none.
+  FolderTree,
 };
 
 // The font of a control: a numbered font, or the platform's standard control font.

@@ -27,6 +27,9 @@ void ClickControl(platform::ControlId control);
 void RequestClose(platform::WindowNumber window);
 // A key (virtual-key code) pressed while the window has the keyboard.
 void PressKey(platform::WindowNumber window, int key);
+// A left click on the entry of a folder in a folder tree ("" the computer's own entry); the
+// entry is brought into view first, as a user would scroll to it and open its parents.
+void ClickFolderEntry(platform::ControlId tree, const std::string& folder);
 // The mouse moved over a window.
 void MoveMouseOver(platform::WindowNumber window);
 

@@ -27,6 +27,10 @@ platform::Colour BrushColourAt(platform::BrushId brush, int x, int y) {
 
 }  // namespace
 
+void ClickFolderEntry(platform::ControlId tree, const std::string& folder) {
+  headless::PostUserEvent(headless::ClickFolderTree(tree, folder));
+}
+
 void ClickControl(platform::ControlId control) {
   headless::PostUserEvent(headless::Click(control));
 }

@@ -2,13 +2,31 @@
 // them for a click, a key or the close button, and what the screen and the window classes show.
 #include "contract.h"
 
+#include <cstring>
+
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+
+#include <commctrl.h>
 
 namespace contract {
 
 void ClickControl(platform::ControlId control) {
   SendMessageA(platform::win32::ControlHandleOf(control), BM_CLICK, 0, 0);
+}
+
+void ClickFolderEntry(platform::ControlId tree, const std::string& folder) {
+  const HWND handle = platform::win32::ControlHandleOf(tree);
+  const HTREEITEM entry = platform::win32::FolderTreeEntry(handle, folder);
+  if (entry == nullptr) return;
+  SendMessageA(handle, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(entry));
+  // The item goes in where the rectangle comes out.
+  RECT shown{};
+  std::memcpy(&shown, &entry, sizeof(entry));
+  SendMessageA(handle, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&shown));
+  const LPARAM point = MAKELPARAM((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+  PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageA(handle, WM_LBUTTONUP, 0, point);
 }
 
 void RequestClose(platform::WindowNumber window) {

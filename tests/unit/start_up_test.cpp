@@ -91,11 +91,12 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
     const char* date;
     std::vector<std::string> clicks;
     std::int32_t choice;
+    bool leavesTargetDialog;  // a new installation goes on to the target dialog
   };
   const Case cases[] = {
-      {"update", "V001.001.017", "30.12.2012", {"UpDate installieren", "Weiter"}, 2},
-      {"new installation", nullptr, nullptr, {"installieren", "Weiter", "Akzeptieren"}, 1},
-      {"refused", "V001.001.019", "31.12.2012", {"Abbruch"}, 0},
+      {"update", "V001.001.017", "30.12.2012", {"UpDate installieren", "Weiter"}, 2, false},
+      {"new installation", nullptr, nullptr, {"installieren", "Weiter", "Akzeptieren"}, 1, true},
+      {"refused", "V001.001.019", "31.12.2012", {"Abbruch"}, 0, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -113,6 +114,12 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
         })};
     for (const std::string& text : c.clicks)
       steps.push_back(fixture::ClickOn(text));
+    if (c.leavesTargetDialog) {
+      steps.push_back([] {
+        return headless::Click(headless::FindControl(numbers::kTargetDialog,
+                                                     platform::ControlKind::Button, "Abbrechen"));
+      });
+    }
     fixture::PlaySteps(steps);
 
     const auto outcome = headless::RunProcess(driver::RunSetup);

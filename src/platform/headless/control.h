@@ -99,6 +99,8 @@ bool MakeFolderLink(const std::string& link, const std::string& target);
 // reach the same bytes; removing or replacing link by a move takes only that name away.
 bool MakeFileLink(const std::string& link, const std::string& target);
 int OpenFileCount();
+// Adds a drive (its root, for example "D:\\") to the file system.
+void AddDrive(const std::string& root);
 
 // ---- Embedded items ---------------------------------------------------------------------
 
@@ -257,6 +259,13 @@ void SetScriptedUser(ScriptedUser user);
 // selected and the others of its group cleared, a check box toggles. A disabled or hidden
 // control (or one in a hidden panel) does not react: the result is an Other event.
 platform::Event Click(platform::ControlId control);
+// A left click (or double click) on the entry of a folder in a folder tree, "" being the
+// computer's own entry: the entry becomes selected and the tree reports the click. A folder the
+// tree does not show (missing, a file), or a tree the user cannot reach, gives an Other event
+// and changes nothing.
+platform::Event ClickFolderTree(platform::ControlId tree, const std::string& folder);
+// The selection moved to a folder's entry with the arrow keys: the tree reports nothing.
+platform::Event SelectInFolderTreeByKeyboard(platform::ControlId tree, const std::string& folder);
 // A close request reaches any open window, hidden ones too (any program can send WM_CLOSE).
 platform::Event CloseRequestFor(platform::WindowNumber window);
 platform::Event OtherEventIn(platform::WindowNumber window);

@@ -107,7 +107,9 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.window = window;
   control.panel = panel;
   control.layout = layout;
-  control.text = layout.text;
+  control.text = layout.kind == ControlKind::FolderTree
+                     ? headless::internal::FolderTreeOpenedAt(layout.text)
+                     : layout.text;
   control.font = headless::LoadedFont(layout.font);
   control.fontNumber = control.font ? layout.font : kStandardFont;
   Gui().controls.push_back(control);
@@ -118,8 +120,10 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
 void SetControlText(ControlId control, const std::string& text) {
   headless::ControlRecord* record = LiveControl(control);
   if (record == nullptr) return;
-  record->text = text;
-  headless::internal::Note(headless::TraceKind::Text, control, text, 0);
+  record->text = record->layout.kind == ControlKind::FolderTree
+                     ? headless::internal::FolderTreeOpenedAt(text)
+                     : text;
+  headless::internal::Note(headless::TraceKind::Text, control, record->text, 0);
 }
 
 std::string ControlText(ControlId control) {

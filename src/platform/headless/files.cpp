@@ -268,6 +268,11 @@ void LockFile(const std::string& path, bool locked) {
   }
 }
 
+void AddDrive(const std::string& root) {
+  const std::string key = Normalise(root);
+  if (key.size() == 3) F().entries[key] = Entry{key, true, false, {}, {}};
+}
+
 bool MarkReadOnly(const std::string& path, bool readOnly) {
   Entry* entry = Found(path);
   if (entry == nullptr) return false;

@@ -25,6 +25,10 @@ void Note(TraceKind kind, int windowOrControl, const std::string& text, std::uin
 // Upper-casing by the rules of code page 1252, as the system does it for ANSI texts.
 std::string UpperCase1252(const std::string& text);
 
+// The folder a folder tree opens at for a wanted one: the deepest part of it that exists, spelt
+// as the file system keeps the names; "" (the computer's entry) when not even its drive exists.
+std::string FolderTreeOpenedAt(const std::string& folder);
+
 // The screen's pixels per inch as the test set it.
 int PixelsPerInch();
 

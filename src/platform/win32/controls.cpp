@@ -49,6 +49,10 @@ ControlClass ClassOf(ControlKind kind) {
               WS_EX_CLIENTEDGE};
     case ControlKind::ProgressBar:
       return {PROGRESS_CLASSA, PBS_SMOOTH, 0};
+    // No TVS_HASBUTTONS: an entry opens with a double click.
+    case ControlKind::FolderTree:
+      return {WC_TREEVIEWA, TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
   }
   return {"Static", 0, 0};
 }
@@ -127,7 +131,8 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   // A rich-text box takes its text once its limit is raised.
   const bool hasText =
       layout.kind != ControlKind::PictureBox && layout.kind != ControlKind::Panel &&
-      layout.kind != ControlKind::ProgressBar && layout.kind != ControlKind::RichText;
+      layout.kind != ControlKind::ProgressBar && layout.kind != ControlKind::RichText &&
+      layout.kind != ControlKind::FolderTree;
   control.handle = CreateWindowExA(
       controlClass.extendedStyle, controlClass.name, hasText ? layout.text.c_str() : "",
       WS_CHILD | WS_VISIBLE | controlClass.style, layout.x, layout.y, layout.width, layout.height,
@@ -152,18 +157,28 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
     SetWindowTextA(control.handle, layout.text.c_str());
   }
   if (layout.kind == ControlKind::ProgressBar) SendMessageA(control.handle, PBM_SETRANGE32, 0, 100);
+  const HWND handle = control.handle;
   Gui().controls.emplace(id, std::move(control));
+  // Filled once it is known as a folder tree: opening its entries notifies the window.
+  if (layout.kind == ControlKind::FolderTree) win32::OpenFolderTreeAt(handle, layout.text);
   return id;
 }
 
 void SetControlText(ControlId control, const std::string& text) {
-  if (const HWND handle = win32::ControlHandleOf(control)) SetWindowTextA(handle, text.c_str());
+  const win32::ControlEntry* entry = win32::FindControlEntry(control);
+  if (entry == nullptr) return;
+  if (entry->kind == ControlKind::FolderTree) {
+    win32::OpenFolderTreeAt(entry->handle, text);
+  } else {
+    SetWindowTextA(entry->handle, text.c_str());
+  }
 }
 
 std::string ControlText(ControlId control) {
   const win32::ControlEntry* entry = win32::FindControlEntry(control);
   if (entry == nullptr) return {};
   const HWND handle = entry->handle;
+  if (entry->kind == ControlKind::FolderTree) return win32::FolderTreeSelection(handle);
   if (entry->kind == ControlKind::RichText) {
     // As it was given: the window text would end its paragraphs with "\r\n" instead of "\r".
     GETTEXTLENGTHEX lengthRequest{GTL_PRECISE | GTL_NUMBYTES, CP_ACP};

@@ -25,8 +25,8 @@ bool RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background)
 }  // namespace
 
 void InitialiseGui() {
-  INITCOMMONCONTROLSEX commonControls{sizeof(commonControls),
-                                      ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX commonControls{
+      sizeof(commonControls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&commonControls);
   GuiState& gui = Gui();
   if (gui.richEdit.get() == nullptr) gui.richEdit.reset(LoadSystemLibrary("riched20.dll"));

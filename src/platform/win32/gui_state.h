@@ -14,6 +14,8 @@
 
 #include "platform/win32/handles.h"
 
+#include <commctrl.h>
+
 namespace platform::win32 {
 
 // A 24-bit top-down DIB section and its pixel rows.
@@ -106,5 +108,16 @@ bool AnswerStaticColour(HWND parent, HDC dc, HWND control, LRESULT& brush);
 // A button's click: radio options and check boxes change as Windows' automatic buttons do,
 // then a Control event is queued. Disabled or hidden controls do not react.
 void ButtonClicked(HWND control);
+
+// Fills a folder tree anew and opens it at a folder (or the deepest part of it that exists),
+// that entry selected.
+void OpenFolderTreeAt(HWND tree, const std::string& folder);
+// The entry of a folder ("" the computer's) among the entries filled so far; null when none.
+HTREEITEM FolderTreeEntry(HWND tree, const std::string& folder);
+// The selected folder, ending with a backslash; "" for the computer's entry or no selection.
+std::string FolderTreeSelection(HWND tree);
+// A folder tree's notification to its parent: clicks become Control events, an entry being
+// opened gets its folders. False when the sender is no folder tree.
+bool FolderTreeNotified(const NMHDR& header);
 
 }  // namespace platform::win32

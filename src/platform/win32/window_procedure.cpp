@@ -16,6 +16,9 @@ bool HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (HIWORD(wParam) == BN_CLICKED) ButtonClicked(reinterpret_cast<HWND>(lParam));
       result = 0;
       return true;
+    case WM_NOTIFY:
+      result = 0;
+      return FolderTreeNotified(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC:
       return AnswerStaticColour(window, reinterpret_cast<HDC>(wParam),
                                 reinterpret_cast<HWND>(lParam), result);

@@ -110,7 +110,15 @@ E2E_SCENARIO(wizard_without_record_leads_to_the_licence) {
   HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
   if (!e2e::Check(accept != nullptr, "the licence window has Akzeptieren")) return;
   e2e::Click(accept);
-  e2e::ExpectExitCodeZero(setup, "Akzeptieren");
+  // The licence agreed to, the new installation asks for its folder; cancelling ends the run.
+  HWND target = e2e::WaitForWindow("Installationspfad auswählen ...", 10000, setup.id);
+  if (!e2e::Check(target != nullptr, "Akzeptieren leads to the target dialog")) return;
+  HWND cancel = e2e::WaitForControl(target, "Button", "Abbrechen");
+  if (!e2e::Check(cancel != nullptr, "the target dialog has Abbrechen")) return;
+  e2e::Click(cancel);
+  const auto box = e2e::WaitForMessageBox("ABBRUCH", 10000, setup.id);
+  if (e2e::Check(box.has_value(), "Abbrechen is confirmed")) e2e::Answer(*box, "OK");
+  e2e::ExpectExitCodeZero(setup, "Abbrechen");
 }
 
 // A record of a later version: the page refuses in magenta on the pale field, "Weiter" stays

@@ -1,0 +1,149 @@
+#include "install/carry_out_choice.h"
+
+#include <string>
+
+#include "driver/intro_pictures.h"
+#include "driver/product_identity.h"
+#include "driver/setup_state.h"
+#include "driver/start_up.h"
+#include "install/carry_out_choice_boxes.h"
+#include "install/installation_engine.h"
+#include "install/messages.h"
+#include "install/target_dialog.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "toolkit/shell_folders.h"
+#include "wizard/wizard_choice.h"
+
+namespace install {
+namespace {
+
+// The end of both messages about a folder that could not be made.
+constexpr const char* kCouldNotCreate =
+    " konnte nicht\r"
+    "erstellt werden. Stellen Sie sicher, das\r"
+    "Sie Administrationsberechtigt sind.";
+
+const std::string& RecordedFolder() {
+  return driver::Setup().recordedFolder;
+}
+
+bool HoldsProductFolderName(const std::string& folder) {
+  return platform::UpperCaseAnsi(folder).find(platform::UpperCaseAnsi(kProductFolderName)) !=
+         std::string::npos;
+}
+
+std::int32_t InstallAnew(std::int32_t installChoice) {
+  const TargetChoice choice = RunTargetDialog(installChoice);
+  if (!platform::CanListFolder(choice.targetFolder)) {
+    PendingMessage() = "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?";
+    if (!AskAboutFolder()) LeaveSetup();
+    if (!CreateLastFolderLevel(choice.targetFolder)) {
+      PendingMessage() = "Das Verzeichnis <" + choice.ownFolder + ">" + kCouldNotCreate;
+      ShowRefusal();
+      LeaveSetup();
+    }
+  }
+  RunInstallation(choice.targetFolder, choice.createDesktopLink, installChoice,
+                  choice.registerFileType);
+}
+
+// The first lines of both questions about a recorded folder in the wrong place.
+void StartWrongPlaceQuestion() {
+  PendingMessage() =
+      "Das Programm konnte nicht:\r\r"
+      "- geupdatet\r"
+      "- aktualisiert\r"
+      "- repariert\r\r";
+}
+
+std::int32_t AskToInstallAnew() {
+  PendingMessage() +=
+      "Abhilfe: Neuinstallation\r\r"
+      "Wollen Sie jetzt neu installieren?";
+  if (!AskAboutFolder()) LeaveSetup();
+  return kReinstallRequested;
+}
+
+// Only the user's own desktop; without one there is nothing to look at.
+int DesktopLinkPresent() {
+  // An empty folder gives -1, which is no link.
+  return toolkit::FileExistsIn(toolkit::UserDesktopFolder(),
+                               std::string(driver::ProductIdentity::name) + ".lnk") == 1
+             ? 1
+             : 0;
+}
+
+std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
+  const std::string& recorded = RecordedFolder();
+  if (!HoldsProductFolderName(recorded)) {
+    StartWrongPlaceQuestion();
+    PendingMessage() += "werden, weil der Pfad auf einen falschen Ort verweist:\r\r";
+    PendingMessage() += recorded + "\r";
+    return AskToInstallAnew();
+  }
+  const int desktop = DesktopLinkPresent();
+  const std::string productFolder = kProductFolderName;
+  const std::string base = recorded.substr(0, recorded.size() - productFolder.size());
+  if (base.empty() || base.back() != '\\') {
+    StartWrongPlaceQuestion();
+    PendingMessage() += "werden, weil der Pfad auf einen falschen Ort verweist\r\r";
+    return AskToInstallAnew();
+  }
+  const std::string target = base + productFolder;
+  if (!platform::CanListFolder(target)) {
+    PendingMessage() =
+        "Das Verzeichnis exisitiert nicht,\r"
+        "soll es erzeugt werden?";
+    if (!AskAboutFolder()) LeaveSetup();
+    PendingMessage() = kNoMessage;
+    if (!CreateLastFolderLevel(target)) {
+      PendingMessage() = "Das Verzeichnis \\" + productFolder + kCouldNotCreate;
+      ShowRefusal();
+      LeaveSetup();
+    }
+  }
+  // An update or repair leaves the document file type as it was registered.
+  RunInstallation(target, desktop, installChoice, 0);
+}
+
+[[noreturn]] void HandRemovalOver() {
+  driver::RemoveIntroPictures();
+  const std::string& recorded = RecordedFolder();
+  const std::string program = recorded + driver::ProductIdentity::mainProgramFile;
+  if (platform::QueryPath(program) == platform::PathKind::File &&
+      HoldsProductFolderName(recorded)) {
+    platform::StartProgram(program, "UnInstall", recorded);
+    driver::EndSetup();
+  }
+  PendingMessage() =
+      "Das Programm wurde verschoben und kann nicht auf diesem\r"
+      "Weg entfernt werden. Starten Sie das Programm an seinem\r"
+      "aktuellen Ort oder verschieben Sie es an seinen Ursprung.\r"
+      "Das Programm muß sich außerdem in seinem Stammordner\r"
+      "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
+  ShowRefusal();
+  driver::EndSetup();
+}
+
+}  // namespace
+
+std::int32_t CarryOutChoice(std::int32_t installChoice) {
+  switch (installChoice) {
+    case wizard::Install:
+    case wizard::InstallWithDesktopLink:
+    case wizard::InstallWithFileType:
+    case wizard::InstallWithBoth:
+      return InstallAnew(installChoice);
+    case wizard::Update:
+    case wizard::Repair:
+    case wizard::TimestampUpdate:
+      return WorkOnRecordedInstallation(installChoice);
+    case wizard::Uninstall:
+      HandRemovalOver();
+    default:
+      return 0;
+  }
+}
+
+}  // namespace install

@@ -1,0 +1,144 @@
+#include "install/target_dialog.h"
+
+#include <algorithm>
+
+#include "install/carry_out_choice_boxes.h"
+#include "install/message_window.h"
+#include "install/messages.h"
+#include "platform/control_rows.h"
+#include "platform/gui.h"
+#include "toolkit/resource_numbers.h"
+#include "toolkit/shell_folders.h"
+#include "wizard/wizard_choice.h"
+
+namespace install {
+namespace {
+
+constexpr std::size_t kLongestPath = 200;
+constexpr std::size_t kLongestFolderField = 255;
+
+enum Row {
+  kTree,
+  kDriveLabel,
+  kDrive,
+  kFolderLabel,
+  kFolder,
+  kOwnLabel,
+  kOwn,
+  kDesktopBox,
+  kFileTypeBox,
+  kOk,
+  kCancel,
+  kRowCount
+};
+
+using platform::ControlKind;
+constexpr platform::FontNumber kBase = numbers::kBaseFont;
+
+// The tree's folder is filled in at run time.
+constexpr platform::ControlRow kRows[kRowCount] = {
+    {ControlKind::FolderTree, 10, 10, 460, 200, "", kBase},
+    {ControlKind::Label, 10, 220, 80, 14, "Laufwerk", kBase},
+    {ControlKind::Label, 100, 220, 370, 14, "", kBase},
+    {ControlKind::Label, 10, 240, 80, 14, "Ordner", kBase},
+    {ControlKind::Label, 100, 240, 370, 14, "", kBase},
+    {ControlKind::Label, 10, 260, 80, 14, "eigener Ordner", kBase},
+    {ControlKind::Label, 100, 260, 370, 14, "", kBase},
+    {ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen", kBase},
+    {ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", kBase},
+    {ControlKind::Button, 10, 330, 120, 24, "OK", kBase},
+    {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase},
+};
+
+using Controls = platform::ControlId[kRowCount];
+
+void ShowFields(const Controls& controls, const TargetFields& fields) {
+  platform::SetControlText(controls[kDrive], fields.drive);
+  platform::SetControlText(controls[kFolder], fields.folder);
+  platform::SetControlText(controls[kOwn], fields.ownFolder);
+  platform::SetControlEnabled(controls[kOk], fields.acceptable);
+}
+
+void PresetBox(platform::ControlId box, bool offered) {
+  platform::SetControlState(box, offered ? 1 : 0);
+  platform::SetControlEnabled(box, offered);
+}
+
+bool OpenDialog(Controls& controls, std::int32_t installChoice) {
+  platform::WindowSpec layout;
+  layout.innerWidth = 480;
+  layout.innerHeight = 360;
+  layout.title = "Installationspfad auswählen ...";
+  layout.style = platform::kWindowSystemMenu | platform::kWindowCentred;
+  layout.owner = numbers::kWizardMainWindow;
+  if (!platform::OpenWindow(numbers::kTargetDialog, layout)) return false;
+  // Close, then Move: the dialog is left by its two buttons only, where it was put.
+  constexpr int kCloseEntry = 6;
+  platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kCloseEntry);
+  LockWindowPosition(numbers::kTargetDialog);
+
+  const std::string programFiles = toolkit::ProgramFilesFolder();
+  platform::ControlRow rows[kRowCount];
+  std::copy(std::begin(kRows), std::end(kRows), rows);
+  rows[kTree].text = programFiles.c_str();
+  const std::vector<platform::ControlId> ids =
+      platform::CreateControlRows(numbers::kTargetDialog, rows);
+  std::copy(ids.begin(), ids.end(), controls);
+  ShowFields(controls, FieldsForSelection(programFiles));
+  PresetBox(controls[kDesktopBox], installChoice == wizard::InstallWithDesktopLink ||
+                                       installChoice == wizard::InstallWithBoth);
+  PresetBox(controls[kFileTypeBox], installChoice == wizard::InstallWithFileType ||
+                                        installChoice == wizard::InstallWithBoth);
+  return true;
+}
+
+}  // namespace
+
+TargetFields FieldsForSelection(const std::string& selectedFolder) {
+  TargetFields fields;
+  // The computer's own entry (or no program files folder at all) names no folder: a target
+  // made of the product folder alone would land wherever the setup was started from.
+  if (selectedFolder.empty()) return fields;
+  if (selectedFolder.size() > kLongestPath) {
+    fields.folder = "Pfadname zu lang, bitte andere Auswahl treffen!";
+    return fields;
+  }
+  fields.drive = selectedFolder.substr(0, 3);
+  if (selectedFolder.size() > 3) fields.folder = selectedFolder.substr(3, kLongestFolderField);
+  fields.ownFolder = kProductFolderName;
+  fields.acceptable = true;
+  return fields;
+}
+
+TargetChoice RunTargetDialog(std::int32_t installChoice) {
+  Controls controls = {};
+  if (!OpenDialog(controls, installChoice)) LeaveSetup();
+
+  for (;;) {
+    const platform::Event event = platform::WaitEvent(platform::kWaitForever);
+    if (event.kind != platform::EventKind::Control || event.window != numbers::kTargetDialog) {
+      continue;
+    }
+    if (event.control == controls[kTree]) {
+      ShowFields(controls, FieldsForSelection(platform::ControlText(controls[kTree])));
+    } else if (event.control == controls[kOk]) {
+      break;
+    } else if (event.control == controls[kCancel]) {
+      PendingMessage() = "Abbruch durch Benutzer";
+      ShowRefusal();
+      LeaveSetup();
+    }
+  }
+
+  TargetChoice choice;
+  const std::string ownFolder = platform::ControlText(controls[kOwn]);
+  choice.targetFolder = platform::ControlText(controls[kDrive]) +
+                        platform::ControlText(controls[kFolder]) + ownFolder;
+  choice.ownFolder = ownFolder;
+  choice.createDesktopLink = platform::ControlState(controls[kDesktopBox]);
+  choice.registerFileType = platform::ControlState(controls[kFileTypeBox]);
+  platform::CloseWindow(numbers::kTargetDialog);
+  return choice;
+}
+
+}  // namespace install

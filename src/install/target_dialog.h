@@ -1,0 +1,32 @@
+// The install target dialog of a new installation: the user picks the base folder in a folder
+// tree and confirms the offered extras.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace install {
+
+// The product's own folder below the folder the user picks.
+inline constexpr const char* kProductFolderName = "QVDLumorak\\";
+
+// The three display fields for a folder selected in the tree, and whether "OK" may be pressed.
+struct TargetFields {
+  std::string drive;
+  std::string folder;
+  std::string ownFolder;
+  bool acceptable = false;
+};
+TargetFields FieldsForSelection(const std::string& selectedFolder);
+
+struct TargetChoice {
+  std::string targetFolder;  // drive + folder + own folder
+  std::string ownFolder;
+  int createDesktopLink = 0;
+  int registerFileType = 0;
+};
+// Shows the dialog for a new installation of that choice (1, 6, 7 or 8) until the user presses
+// "OK". A dialog that cannot be opened, or "Abbrechen", ends the setup.
+TargetChoice RunTargetDialog(std::int32_t installChoice);
+
+}  // namespace install

@@ -1,0 +1,130 @@
+// Removal through the setup: handed over to the installed program, whose uninstaller leaves
+// nothing of the installation behind; refused when the program is not where it was recorded.
+// And a whole round trip through a folder with umlauts, blanks and "&" in its name.
+#include "harness.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "scenarios_install_steps.h"
+#include "setup_steps.h"
+
+namespace {
+
+using namespace install_steps;
+
+constexpr const char* kRemovalTitle = "QVDLumorak - Deinstallation";
+
+// The setup hands the removal over; the program asks, its uninstaller asks and reports.
+void RemoveThroughTheSetup(const e2e::Context& context, const std::string& folder) {
+  e2e::Process setup;
+  HWND wizard = StartSetupToWizard(context, setup);
+  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "deinstalieren")) return;
+  e2e::ExpectExitCodeZero(setup, "handing the removal over");
+  const auto question = e2e::WaitForMessageBox(kRemovalTitle, 60000);
+  if (!e2e::Check(question.has_value(), "the program asks about the removal")) return;
+  DWORD programId = 0;
+  GetWindowThreadProcessId(question->window, &programId);
+  if (const auto facts = StartFactsOf(programId)) {
+    RunningProgram program;
+    program.facts = *facts;
+    std::string recorded = folder;
+    CharUpperBuffA(recorded.data(), static_cast<DWORD>(recorded.size()));
+    CheckStartedAs(program, recorded + "qvdlumorak.exe", "UnInstall", recorded);
+  }
+  AnswerBox(kRemovalTitle, programId, Yes());
+  AnswerBox(kRemovalTitle, 0, Yes());
+  const auto report = AnswerBox(kRemovalTitle, 0, Ok());
+  e2e::Check(report.value_or("").find("QVDLumorak wurde entfernt.") != std::string::npos,
+             "the uninstaller reports " + e2e::Describe(report.value_or("")));
+  e2e::Check(e2e::WaitForWindowGone(kRemovalTitle, 10000), "the uninstaller's boxes are gone");
+}
+
+// Opens a file through the shell, as a double click in Explorer would.
+bool OpenWithShell(const std::string& path) {
+  return e2e::Check(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", path.c_str(), nullptr,
+                                                            nullptr, SW_SHOWNORMAL)) > 32,
+                    "the shell opens " + path);
+}
+
+}  // namespace
+
+E2E_SCENARIO(removal_handed_over_leaves_nothing_behind) {
+  if (!InstallWithDefaults(context)) return;
+  CheckInstalled({});
+  RemoveThroughTheSetup(context, kDefaultFolder);
+  CheckNothingLeft(kDefaultFolder);
+}
+
+// The record names a folder without the program: the moved-program box, nothing started.
+E2E_SCENARIO(removal_of_a_moved_program_is_refused) {
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.018");
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Versdat", "31.12.2012");
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", kDefaultFolder);
+  e2e::Process setup;
+  HWND wizard = StartSetupToWizard(context, setup);
+  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "deinstalieren")) return;
+  const auto box = AnswerBox("ABBRUCH", setup.id, Ok());
+  e2e::CheckEqual(box.value_or(""),
+                  "Das Programm wurde verschoben und kann nicht auf diesem\rWeg entfernt werden. "
+                  "Starten Sie das Programm an seinem\raktuellen Ort oder verschieben Sie es an "
+                  "seinen Ursprung.\rDas Programm muß sich außerdem in seinem Stammordner\r"
+                  "befinden. Möglicherweise haben Sie es auch manuell entfernt.",
+                  "the moved-program box");
+  e2e::ExpectExitCodeZero(setup, "the moved-program box");
+  e2e::Check(!e2e::WaitForMessageBox(kRemovalTitle, 2000).has_value(), "nothing is started");
+}
+
+// Chosen in the tree with a double click and a click, installed, started from both links, a
+// document with blanks in its name opened through the file type, and removed again.
+E2E_SCENARIO(umlaut_folder_from_tree_to_removal) {
+  const std::string base = "C:\\Programme\\Müller & Söhne\\";
+  const std::string folder = base + "QVDLumorak\\";
+  const std::string program = folder + "qvdlumorak.exe";
+  e2e::MakeFolders(base);
+  e2e::Process setup;
+  HWND wizard = StartSetupToWizard(context, setup);
+  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
+                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
+    return;
+  }
+  HWND dialog = WaitForTargetDialog(setup);
+  HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
+  if (!e2e::Check(tree != nullptr, "the dialog has its tree")) return;
+  const std::vector<std::string> drive = {"Arbeitsplatz", "Lokaler Datenträger (C:)"};
+  std::vector<std::string> programme = drive;
+  programme.push_back("Programme");
+  if (!ClickTreeEntry(setup, tree, programme, true) || !WaitForFolderField(dialog, "Programme\\")) {
+    return;
+  }
+  std::vector<std::string> chosen = programme;
+  chosen.push_back("Müller & Söhne");
+  if (!ClickTreeEntry(setup, tree, chosen, false) ||
+      !WaitForFolderField(dialog, "Programme\\Müller & Söhne\\")) {
+    return;
+  }
+  e2e::CheckEqual(ReadTargetFields(dialog).drive, "C:\\", "the drive field");
+  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
+  AnswerBox("ORDNER?", setup.id, Yes());
+  AnswerStartQuestion(setup, false);
+  CheckInstalled({folder, true, true});
+
+  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_DESKTOPDIRECTORY}) {
+    if (!OpenWithShell(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk")) continue;
+    if (const auto started = WaitForMainProgram(30000)) {
+      CheckStartedAs(*started, program, "", folder);
+      CloseMainProgram(*started, nullptr);
+    }
+  }
+  const std::string document = base + "Mein Brief an Jörg.lmk";
+  e2e::WriteFileBytes(document, "Grüße aus Köln");
+  if (OpenWithShell(document)) {
+    const auto opened =
+        WaitForMainProgram(30000, std::string("Mein Brief an Jörg.lmk - ") + kMainTitle);
+    if (opened) CloseMainProgram(*opened, nullptr);
+  }
+
+  RemoveThroughTheSetup(context, folder);
+  CheckNothingLeft(folder);
+  e2e::Check(e2e::FileExists(document), "the user's document stays");
+}

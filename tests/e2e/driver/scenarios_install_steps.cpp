@@ -1,0 +1,536 @@
+#include "scenarios_install_steps.h"
+
+#include <shlobj.h>
+#include <shobjidl.h>
+#include <winternl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "setup_steps.h"
+
+namespace install_steps {
+namespace {
+
+constexpr int kLong = 60000;
+
+std::string Upper(std::string text) {
+  if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+bool IsOptionBox(HWND control) {
+  if (!SameText(e2e::ClassOf(control), "Button")) return false;
+  const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX ||
+         type == BS_AUTOCHECKBOX;
+}
+
+// The option box a user sees beside a label: on the label's line, the nearest to its left.
+HWND OptionBeside(HWND window, const std::string& labelText) {
+  HWND label = e2e::WaitForControl(window, "Static", labelText);
+  if (!e2e::Check(label != nullptr, "the wizard shows \"" + labelText + "\"")) return nullptr;
+  RECT text{};
+  GetWindowRect(label, &text);
+  HWND nearest = nullptr;
+  RECT nearestRect{};
+  for (HWND control : e2e::Descendants(window)) {
+    RECT box{};
+    GetWindowRect(control, &box);
+    if (IsOptionBox(control) && box.top == text.top && box.right <= text.left &&
+        (nearest == nullptr || box.left > nearestRect.left)) {
+      nearest = control;
+      nearestRect = box;
+    }
+  }
+  e2e::Check(nearest != nullptr, "an option box beside \"" + labelText + "\"");
+  return nearest;
+}
+
+// The wizard reads its page after every event: the user moves the mouse while waiting.
+bool WaitUntil(HWND window, const std::function<bool()>& condition, int milliseconds = 10000) {
+  const DWORD start = GetTickCount();
+  do {
+    if (condition()) return true;
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    e2e::Sleep(50);
+  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
+  return condition();
+}
+
+bool Checked(HWND box) {
+  return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Memory in the setup's process, for the tree messages that carry pointers.
+struct RemoteBuffer {
+  HANDLE process = nullptr;
+  char* memory = nullptr;
+  explicit RemoteBuffer(DWORD processId)
+      : process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                            processId)) {
+    if (process != nullptr) {
+      memory = static_cast<char*>(
+          VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    }
+  }
+  ~RemoteBuffer() {
+    if (memory != nullptr) VirtualFreeEx(process, memory, 0, MEM_RELEASE);
+    if (process != nullptr) CloseHandle(process);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+  bool Put(const void* data, std::size_t size, std::size_t offset = 0) const {
+    return WriteProcessMemory(process, memory + offset, data, size, nullptr) != 0;
+  }
+  bool Get(void* data, std::size_t size, std::size_t offset = 0) const {
+    return ReadProcessMemory(process, memory + offset, data, size, nullptr) != 0;
+  }
+};
+
+std::string EntryText(const RemoteBuffer& remote, HWND tree, HTREEITEM item) {
+  constexpr std::size_t kTextOffset = 512;
+  TVITEMA entry{};
+  entry.mask = TVIF_TEXT | TVIF_HANDLE;
+  entry.hItem = item;
+  entry.pszText = remote.memory + kTextOffset;
+  entry.cchTextMax = MAX_PATH;
+  const char nothing = '\0';
+  remote.Put(&nothing, 1, kTextOffset);
+  remote.Put(&entry, sizeof(entry));
+  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote.memory));
+  char text[MAX_PATH + 1] = {};
+  remote.Get(text, MAX_PATH, kTextOffset);
+  return text;
+}
+
+HTREEITEM NextEntry(HWND tree, HTREEITEM item, WPARAM relation) {
+  return reinterpret_cast<HTREEITEM>(
+      SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+void MouseClicks(int x, int y, int clicks) {
+  SetCursorPos(x, y);
+  e2e::Sleep(50);
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < clicks; ++i) {
+    for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input{};
+      input.type = INPUT_MOUSE;
+      input.mi.dwFlags = flag;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::string WideToAnsi(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
+                      nullptr, nullptr);
+  return text;
+}
+
+std::optional<std::string> ReadRemoteText(HANDLE process, const char* parameters,
+                                          std::size_t offset) {
+  struct {
+    USHORT length;
+    USHORT maximumLength;
+    ULONG padding;
+    PWSTR buffer;
+  } text{};
+  if (!ReadProcessMemory(process, parameters + offset, &text, sizeof(text), nullptr)) {
+    return std::nullopt;
+  }
+  std::wstring wide(text.length / sizeof(wchar_t), L'\0');
+  if (!wide.empty() &&
+      !ReadProcessMemory(process, text.buffer, wide.data(), text.length, nullptr)) {
+    return std::nullopt;
+  }
+  return WideToAnsi(wide);
+}
+
+struct LinkFacts {
+  std::string target, arguments, folder;
+};
+std::optional<LinkFacts> ReadLink(const std::string& path) {
+  std::optional<LinkFacts> facts;
+  if (FAILED(CoInitialize(nullptr))) return facts;
+  IShellLinkA* link = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&link)))) {
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      std::wstring wide(MAX_PATH, L'\0');
+      wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+          CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()))));
+      if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ))) {
+        char target[MAX_PATH] = {}, arguments[MAX_PATH] = {}, folder[MAX_PATH] = {};
+        link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+        link->GetArguments(arguments, MAX_PATH);
+        link->GetWorkingDirectory(folder, MAX_PATH);
+        facts = LinkFacts{target, arguments, folder};
+      }
+      file->Release();
+    }
+    link->Release();
+  }
+  CoUninitialize();
+  return facts;
+}
+
+void CheckLink(const std::string& path, const std::string& folder) {
+  const auto link = ReadLink(path);
+  if (!e2e::Check(link.has_value(), path + " is a link")) return;
+  e2e::Check(SameText(link->target, folder + "qvdlumorak.exe"),
+             path + " leads to " + e2e::Describe(link->target));
+  e2e::CheckEqual(link->arguments, "", path + ": arguments");
+  e2e::Check(
+      SameText(link->folder + (link->folder.empty() || link->folder.back() == '\\' ? "" : "\\"),
+               folder),
+      path + " starts in " + e2e::Describe(link->folder));
+}
+
+std::vector<std::string> LinkPlaces() {
+  std::vector<std::string> links;
+  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_PROGRAMS}) {
+    links.push_back(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk");
+    links.push_back(e2e::SpecialFolder(csidl) + "QVDLumorak\\QVDLumorak.lnk");
+  }
+  for (int csidl : {CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOPDIRECTORY}) {
+    links.push_back(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk");
+  }
+  return links;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Yes() {
+  static const std::vector<std::string> answer = {"Ja", "Yes"};
+  return answer;
+}
+const std::vector<std::string>& No() {
+  static const std::vector<std::string> answer = {"Nein", "No"};
+  return answer;
+}
+const std::vector<std::string>& Ok() {
+  static const std::vector<std::string> answer = {"OK"};
+  return answer;
+}
+
+std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
+                                     const std::vector<std::string>& buttons) {
+  const auto box = e2e::WaitForMessageBox(title, kLong, processId);
+  if (!e2e::Check(box.has_value(), "a box \"" + title + "\" is shown")) return std::nullopt;
+  bool answered = false;
+  for (const std::string& button : buttons) {
+    for (const std::string& offered : box->buttons) {
+      if (!answered && offered == button) answered = e2e::Answer(*box, button);
+    }
+  }
+  e2e::Check(answered, "the box " + e2e::Describe(box->text) + " offers " + buttons.front());
+  for (int waited = 0; IsWindow(box->window) && waited < 5000; waited += 20)
+    e2e::Sleep(20);
+  return box->text;
+}
+
+HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
+                        const std::string& arguments) {
+  setup = e2e::Start(context.setupPath, arguments);
+  return e2e::PassIntroToWizard(setup, kLong);
+}
+
+bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& option,
+                    const std::vector<std::string>& extras) {
+  HWND choice = OptionBeside(wizard, option);
+  if (choice == nullptr) return false;
+  if (!e2e::Check(WaitUntil(wizard, [choice] { return IsWindowEnabled(choice) != FALSE; }),
+                  option + " can be chosen")) {
+    return false;
+  }
+  e2e::Click(choice);
+  if (!e2e::Check(WaitUntil(wizard, [choice] { return Checked(choice); }), option + " is chosen")) {
+    return false;
+  }
+  for (const std::string& extra : extras) {
+    HWND box = OptionBeside(wizard, extra);
+    if (box == nullptr ||
+        !e2e::Check(WaitUntil(wizard, [box] { return IsWindowEnabled(box) != FALSE; }),
+                    extra + " is offered")) {
+      return false;
+    }
+    e2e::Click(box);
+    if (!e2e::Check(WaitUntil(wizard, [box] { return Checked(box); }), extra + " is ticked")) {
+      return false;
+    }
+  }
+  HWND next = e2e::FindControl(wizard, "Button", "Weiter");
+  if (!e2e::Check(
+          next != nullptr && WaitUntil(wizard, [next] { return IsWindowEnabled(next) != FALSE; }),
+          "Weiter can be pressed")) {
+    return false;
+  }
+  e2e::Sleep(300);  // the wizard reads the choice on the click's event
+  e2e::Click(next);
+  if (option != "installieren") return true;
+  HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", kLong, setup.id);
+  if (!e2e::Check(licence != nullptr, "the licence agreement is shown")) return false;
+  HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
+  if (!e2e::Check(accept != nullptr, "the licence window has Akzeptieren")) return false;
+  e2e::Click(accept);
+  return true;
+}
+
+HWND WaitForTargetDialog(const e2e::Process& setup) {
+  HWND dialog = e2e::WaitForWindow(kTargetTitle, kLong, setup.id);
+  if (!e2e::Check(dialog != nullptr, "the target dialog is shown")) return nullptr;
+  if (!e2e::Check(e2e::WaitForControl(dialog, "Button", "Abbrechen") != nullptr,
+                  "the target dialog is complete")) {
+    return nullptr;
+  }
+  return dialog;
+}
+
+TargetFields ReadTargetFields(HWND dialog) {
+  std::vector<std::pair<int, std::string>> fields;
+  for (HWND control : e2e::Descendants(dialog)) {
+    if (!SameText(e2e::ClassOf(control), "Static")) continue;
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    if (place.left == 100) fields.emplace_back(place.top, e2e::TextOf(control));
+  }
+  std::sort(fields.begin(), fields.end());
+  TargetFields shown;
+  if (fields.size() == 3) {
+    shown = {fields[0].second, fields[1].second, fields[2].second, false};
+  }
+  HWND ok = e2e::FindControl(dialog, "Button", "OK");
+  shown.okEnabled = ok != nullptr && IsWindowEnabled(ok);
+  return shown;
+}
+
+HWND FolderTreeOf(HWND dialog) {
+  for (HWND control : e2e::Descendants(dialog)) {
+    if (SameText(e2e::ClassOf(control), "SysTreeView32")) return control;
+  }
+  return nullptr;
+}
+
+bool ClickTreeEntry(const e2e::Process& setup, HWND tree, const std::vector<std::string>& entries,
+                    bool doubleClick) {
+  const RemoteBuffer remote(setup.id);
+  if (!e2e::Check(remote.memory != nullptr, "the tree can be read")) return false;
+  HTREEITEM entry = nullptr;
+  for (const std::string& text : entries) {
+    HTREEITEM candidate =
+        entry == nullptr ? NextEntry(tree, nullptr, TVGN_ROOT) : NextEntry(tree, entry, TVGN_CHILD);
+    while (candidate != nullptr && EntryText(remote, tree, candidate) != text)
+      candidate = NextEntry(tree, candidate, TVGN_NEXT);
+    if (!e2e::Check(candidate != nullptr, "the tree shows " + e2e::Describe(text))) return false;
+    entry = candidate;
+  }
+  SendMessageA(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(entry));
+  RECT place{};
+  std::memcpy(&place, &entry, sizeof(entry));  // the item goes in where the rectangle comes out
+  remote.Put(&place, sizeof(place));
+  if (!e2e::Check(
+          SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote.memory)) != 0 &&
+              remote.Get(&place, sizeof(place)),
+          "the entry " + e2e::Describe(entries.back()) + " is shown")) {
+    return false;
+  }
+  MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&place), 2);
+  SetForegroundWindow(GetAncestor(tree, GA_ROOT));
+  e2e::Sleep(100);
+  MouseClicks((place.left + place.right) / 2, (place.top + place.bottom) / 2, doubleClick ? 2 : 1);
+  e2e::Sleep(300);
+  return true;
+}
+
+bool WaitForFolderField(HWND dialog, const std::string& folder) {
+  std::string shown;
+  const DWORD start = GetTickCount();
+  do {
+    shown = ReadTargetFields(dialog).folder;
+    if (shown == folder) return true;
+    e2e::Sleep(50);
+  } while (GetTickCount() - start < 10000);
+  return e2e::Check(
+      false, "the folder field shows " + e2e::Describe(shown) + ", not " + e2e::Describe(folder));
+}
+
+void AnswerStartQuestion(const e2e::Process& setup, bool start) {
+  HWND question = e2e::WaitForWindow(kStartQuestionTitle, kLong, setup.id);
+  if (!e2e::Check(question != nullptr, "the start question is shown")) return;
+  HWND button = e2e::WaitForControl(question, "Button", start ? "Ja" : "Nein");
+  if (!e2e::Check(button != nullptr, "the start question has its buttons")) return;
+  e2e::Click(button);
+  e2e::ExpectExitCodeZero(setup, start ? "Ja to the start question" : "Nein to the start question");
+}
+
+std::optional<StartFacts> StartFactsOf(DWORD processId) {
+  using Query = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  std::optional<StartFacts> facts;
+  PROCESS_BASIC_INFORMATION basic{};
+  const char* parameters = nullptr;
+  // 64-bit layouts: the process parameters at 0x20 of the PEB; in them the current folder at
+  // 0x38 and the command line at 0x70.
+  if (process != nullptr && query != nullptr &&
+      query(process, ProcessBasicInformation, &basic, sizeof(basic), nullptr) == 0 &&
+      ReadProcessMemory(process, reinterpret_cast<const char*>(basic.PebBaseAddress) + 0x20,
+                        &parameters, sizeof(parameters), nullptr)) {
+    const auto folder = ReadRemoteText(process, parameters, 0x38);
+    const auto commandLine = ReadRemoteText(process, parameters, 0x70);
+    if (folder && commandLine) facts = StartFacts{*commandLine, *folder};
+  }
+  if (process != nullptr) CloseHandle(process);
+  return facts;
+}
+
+std::optional<RunningProgram> WaitForMainProgram(int milliseconds, const std::string& title) {
+  HWND window = e2e::WaitForWindow(title, milliseconds);
+  if (!e2e::Check(window != nullptr, "the main program's window is shown")) return std::nullopt;
+  RunningProgram program;
+  program.window = window;
+  GetWindowThreadProcessId(window, &program.processId);
+  const auto facts = StartFactsOf(program.processId);
+  if (!e2e::Check(facts.has_value(), "the main program's start can be read")) return std::nullopt;
+  program.facts = *facts;
+  return program;
+}
+
+void CheckStartedAs(const RunningProgram& program, const std::string& file,
+                    const std::string& argument, const std::string& folder) {
+  std::string commandLine = program.facts.commandLine;
+  while (!commandLine.empty() && commandLine.back() == ' ')
+    commandLine.pop_back();
+  e2e::CheckEqual(commandLine, "\"" + file + "\"" + (argument.empty() ? "" : " " + argument),
+                  "the main program's command line");
+  e2e::Check(SameText(program.facts.folder, folder), "the main program works in " +
+                                                         e2e::Describe(program.facts.folder) +
+                                                         ", expected " + e2e::Describe(folder));
+}
+
+void CloseMainProgram(const RunningProgram& program, const char* boxTitle) {
+  if (boxTitle != nullptr) AnswerBox(boxTitle, program.processId, Ok());
+  PostMessageA(program.window, WM_CLOSE, 0, 0);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program.processId);
+  if (process == nullptr) return;
+  e2e::Check(WaitForSingleObject(process, 20000) == WAIT_OBJECT_0, "the main program ends");
+  CloseHandle(process);
+}
+
+void CheckInstalled(const Expected& expected) {
+  const std::string& folder = expected.folder;
+  for (const char* file : {"qvdlumorak.exe", "QVDLumorak.chm"}) {
+    e2e::Check(e2e::FileExists(folder + file), folder + file + " is installed");
+  }
+  e2e::Check(e2e::FileExists(e2e::TemporaryFolder() + "LumoUnInst.exe"),
+             "the uninstaller is in the temporary folder");
+  e2e::Check(!e2e::FileExists(folder + "LumoUnInst.exe"), "no uninstaller in the folder");
+
+  const std::string menuLink = e2e::SpecialFolder(CSIDL_COMMON_PROGRAMS) + "QVDLumorak.lnk";
+  CheckLink(menuLink, folder);
+  const std::string desktopLink =
+      e2e::SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "QVDLumorak.lnk";
+  if (expected.desktopLink) {
+    CheckLink(desktopLink, folder);
+  } else {
+    e2e::Check(!e2e::FileExists(desktopLink), "no desktop link");
+  }
+
+  e2e::CheckEqual(e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version").value_or(""),
+                  "V001.001.018", "the recorded version");
+  e2e::CheckEqual(e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath").value_or(""),
+                  folder, "the recorded folder as chosen");
+  e2e::CheckEqual(e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath").value_or(""),
+                  Upper(folder), "the recorded folder");
+  e2e::CheckEqual(
+      e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "UninstallString").value_or(""),
+      "\"" + Upper(folder) + "qvdlumorak.exe\" UnInstall", "the uninstall command");
+  e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, "QVD_Lumorak\\shell\\open\\command", "")
+                      .value_or(""),
+                  "\"" + folder + "qvdlumorak.exe\" \"%1\"", "the open command");
+  if (expected.fileType) {
+    e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, ".lmk", "").value_or(""),
+                    "QVD_Lumorak", "the file type of .lmk");
+  } else {
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk"), ".lmk is not registered");
+  }
+}
+
+void CheckNothingLeft(const std::string& folder) {
+  for (const char* file : {"qvdlumorak.exe", "QVDLumorak.chm"}) {
+    e2e::Check(!e2e::FileExists(folder + file), folder + file + " is removed");
+  }
+  e2e::Check(!e2e::FolderExists(folder), folder + " is removed");
+  for (const std::string& link : LinkPlaces())
+    e2e::Check(!e2e::FileExists(link), link + " is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kMakerKey), "the maker's key is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+             "the uninstall entry is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, "QVD_Lumorak"),
+             "the program identifier is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk"), ".lmk is removed");
+}
+
+bool InstallWithDefaults(const e2e::Context& context) {
+  e2e::Process setup;
+  HWND wizard = StartSetupToWizard(context, setup);
+  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
+                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
+    return false;
+  }
+  HWND dialog = WaitForTargetDialog(setup);
+  if (dialog == nullptr) return false;
+  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
+  AnswerBox("ORDNER?", setup.id, Yes());
+  AnswerStartQuestion(setup, false);
+  return !e2e::Failed();
+}
+
+bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
+                        bool immutable) {
+  std::string linuxFolder = context.runFolder + "/prefix/drive_c/" + windowsFolder.substr(3);
+  std::replace(linuxFolder.begin(), linuxFolder.end(), '\\', '/');
+  // Wine runs a Linux program without giving a process handle: the effect is what shows.
+  std::string commandLine =
+      std::string("Z:\\usr\\bin\\chattr ") + (immutable ? "+i " : "-i ") + linuxFolder;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION information{};
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &information)) {
+    if (information.hThread != nullptr) CloseHandle(information.hThread);
+    if (information.hProcess != nullptr) CloseHandle(information.hProcess);
+  }
+  const std::string probe = windowsFolder + "probe.tmp";
+  const DWORD start = GetTickCount();
+  do {
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool writable = file != INVALID_HANDLE_VALUE;
+    if (writable) {
+      CloseHandle(file);
+      DeleteFileA(probe.c_str());
+    }
+    if (writable != immutable) return true;
+    e2e::Sleep(100);
+  } while (GetTickCount() - start < 10000);
+  return e2e::Check(false, windowsFolder + (immutable ? " cannot be made immutable"
+                                                      : " cannot be made writable again"));
+}
+
+}  // namespace install_steps

@@ -1,0 +1,106 @@
+// What the installation scenarios do with the setup as a user: choose in the wizard, pick a
+// folder in the target dialog's tree, answer the boxes and the start question; and what they
+// look at afterwards: the started program's command line and working folder, the installation
+// on disk and in the registry, and that nothing of it is left after a removal.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace install_steps {
+
+inline constexpr const char* kTargetTitle = "Installationspfad auswählen ...";
+inline constexpr const char* kStartQuestionTitle = "QVDLumorak ...";
+inline constexpr const char* kMainTitle = "QVDLumorak V001.001.018";
+inline constexpr const char* kRecordKey = "Software\\Nordavik\\QVDLumorak";
+inline constexpr const char* kMakerKey = "Software\\Nordavik";
+inline constexpr const char* kUninstallEntryKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QVDLumorak";
+inline constexpr const char* kDefaultFolder = "C:\\PROGRAM FILES\\QVDLumorak\\";
+
+const std::vector<std::string>& Yes();
+const std::vector<std::string>& No();
+const std::vector<std::string>& Ok();
+
+// Waits for the next box of the title from the process, keeps its text, answers it with the
+// first of the buttons it offers and waits until it is gone.
+std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
+                                     const std::vector<std::string>& buttons);
+
+// ---- The wizard ---------------------------------------------------------------------------
+
+// Starts the setup and waits for its wizard; null when it does not come.
+HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
+                        const std::string& arguments = "");
+// Chooses the option beside a label ("installieren", "UpDate installieren", a repair label,
+// "deinstalieren"), ticks the extras beside their labels and presses "Weiter"; a new
+// installation then agrees to the licence.
+bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& option,
+                    const std::vector<std::string>& extras = {});
+
+// ---- The target dialog --------------------------------------------------------------------
+
+struct TargetFields {
+  std::string drive, folder, own;
+  bool okEnabled = false;
+};
+HWND WaitForTargetDialog(const e2e::Process& setup);
+TargetFields ReadTargetFields(HWND dialog);
+HWND FolderTreeOf(HWND dialog);
+// A real click with the mouse (double when asked) on the tree entry reached by these entry
+// texts from the computer's entry; false when an entry is not shown.
+bool ClickTreeEntry(const e2e::Process& setup, HWND tree, const std::vector<std::string>& entries,
+                    bool doubleClick);
+// Waits until the folder field reads the text.
+bool WaitForFolderField(HWND dialog, const std::string& folder);
+
+// ---- The end of an installation -----------------------------------------------------------
+
+// Answers the start question (after the progress window) and waits for the setup's end.
+void AnswerStartQuestion(const e2e::Process& setup, bool start);
+
+// How a program was started: its command line and its working folder.
+struct StartFacts {
+  std::string commandLine;
+  std::string folder;
+};
+std::optional<StartFacts> StartFactsOf(DWORD processId);
+// The main program's window (of any process), its process and how it was started.
+struct RunningProgram {
+  HWND window = nullptr;
+  DWORD processId = 0;
+  StartFacts facts;
+};
+std::optional<RunningProgram> WaitForMainProgram(int milliseconds,
+                                                 const std::string& title = kMainTitle);
+// Expects the program started as that file with that argument ("" none) in that folder.
+// Started through the shell (a link, a document), the command line may end in blanks.
+void CheckStartedAs(const RunningProgram& program, const std::string& file,
+                    const std::string& argument, const std::string& folder);
+// Answers the box the program shows at its start (none for no argument) and closes it.
+void CloseMainProgram(const RunningProgram& program, const char* boxTitle);
+
+// ---- The installation ---------------------------------------------------------------------
+
+struct Expected {
+  std::string folder = kDefaultFolder;  // as the engine received it
+  bool desktopLink = true;
+  bool fileType = true;
+};
+void CheckInstalled(const Expected& expected);
+// Nothing of an installation in that folder is left.
+void CheckNothingLeft(const std::string& folder);
+
+// A whole new installation with the mouse into the folder the tree opens at, both extras, and
+// Nein to the start question.
+bool InstallWithDefaults(const e2e::Context& context);
+
+// Makes a folder of drive C: immutable (nothing can be created in it) or lets it be written
+// again, through the Linux chattr, and waits until that shows; false when it does not.
+bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
+                        bool immutable);
+
+}  // namespace install_steps
