@@ -159,12 +159,24 @@ void CopyUninstaller(const InstallationRun& run) {
   // Without a temporary folder the name alone would land in whatever folder is current.
   if (run.temporaryFolder.empty()) return;
   const std::string path = run.temporaryFolder + ProductIdentity::uninstallerFile;
-  if (platform::RemoveFile(path).Ok()) platform::PauseMilliseconds(50);
-  platform::FileHandle file = platform::OpenFileForWriting(path);
-  std::uint64_t written = 0;
-  if (!file.IsOpen() || !WriteItem(std::move(file), PayloadItem::Uninstaller, path, run, written)) {
+  if (platform::RemoveFile(path).Ok()) {
+    platform::PauseMilliseconds(50);
+  } else if (platform::QueryPath(path) != platform::PathKind::Missing) {
+    // An old one that stays (running, read-only) could not be opened for writing either.
     return;
   }
+  // The temporary folder is the user's: the uninstaller, run later with administrator rights,
+  // is written as a new file of its own and then takes the name, so that nothing is written
+  // into whatever a name put there meanwhile (a link, a second name of another file) leads to.
+  platform::FreshFile fresh = platform::CreateFreshFile(path);
+  if (!fresh.file.IsOpen()) return;
+  const CopyResult copied =
+      CopyWithProgress(fresh.file, PayloadBytes(PayloadItem::Uninstaller), run.progress);
+  if (!copied.Complete()) {
+    platform::DiscardFreshFile(fresh);
+    return;
+  }
+  if (!platform::PlaceFreshFile(fresh).Ok()) return;
   ShowDone(run, 96, "UnInstaller kopiert ...");
 }
 

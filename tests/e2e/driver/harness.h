@@ -17,9 +17,10 @@ namespace e2e {
 // ---- Scenarios --------------------------------------------------------------------------
 
 struct Context {
-  std::string setupPath;    // Windows path of the setup under test
-  std::string buildFolder;  // Windows path of the folder the setup was built in, with "\\"
-  std::string runFolder;    // Linux path of this run's sandbox (QVD_RUN_FOLDER)
+  std::string setupPath;           // Windows path of the setup under test
+  std::string buildFolder;         // Windows path of the folder the setup was built in, with "\\"
+  std::string runFolder;           // Linux path of this run's sandbox (QVD_RUN_FOLDER)
+  std::vector<std::string> files;  // further files given to the scenario, as Windows paths
 };
 
 using Scenario = std::function<void(Context&)>;
