@@ -134,11 +134,9 @@ void CopyMainProgram(InstallationRun& run) {
   }
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
-  ShowProgress(run.progress, {.overall = 25,
-                              .fileBar = 0,
-                              .percent = 25,
-                              .status = "QVDLumorak kopiert ...",
-                              .pause = 200});
+  static constexpr ProgressState kProgramCopied{
+      .overall = 25, .fileBar = 0, .percent = 25, .status = "QVDLumorak kopiert ...", .pause = 200};
+  ShowProgress(run.progress, kProgramCopied);
   run.mainProgramTimeStamp = LinkTimeStampText(path);
 }
 
@@ -216,19 +214,23 @@ void CopyUninstaller(const InstallationRun& run) {
                           run.progress)) {
     Leave();
   }
-  ShowProgress(run.progress, {.overall = 2, .fileBar = 0, .percent = 0});
+  static constexpr ProgressState kOpened{.overall = 2, .fileBar = 0, .percent = 0};
+  ShowProgress(run.progress, kOpened);
   run.progressPosition = platform::WindowFramePosition(numbers::kProgressWindow);
 
   WorkOutFolders(run);
-  ShowProgress(run.progress, {.overall = 1,
-                              .fileBar = 0,
-                              .percent = 1,
-                              .status = "QVDLumorak kopieren ...",
-                              .titleFirst = true});
+  static constexpr ProgressState kCopyingProgram{.overall = 1,
+                                                 .fileBar = 0,
+                                                 .percent = 1,
+                                                 .status = "QVDLumorak kopieren ...",
+                                                 .titleFirst = true};
+  ShowProgress(run.progress, kCopyingProgram);
   run.questionPictureReady = PrepareQuestionPicture();
 
   CopyMainProgram(run);
-  ShowProgress(run.progress, {.status = "QVDLumorak registrieren ...", .pause = 200});
+  static constexpr ProgressState kRegistering{.status = "QVDLumorak registrieren ...",
+                                              .pause = 200};
+  ShowProgress(run.progress, kRegistering);
   if (!WriteInstallationRecord(
           {run.targetFolder, run.mainProgramTimeStamp, run.mainProgramDigest})) {
     Abort(kRightsMissing);
@@ -236,23 +238,25 @@ void CopyUninstaller(const InstallationRun& run) {
 
   RemoveProductMenuFolder(run.commonProgramsFolder);
   RemoveProductMenuFolder(run.userProgramsFolder);
-  ShowProgress(run.progress, {.overall = 30,
-                              .fileBar = 0,
-                              .percent = 30,
-                              .status = "Startmenüeinträge erstellen ...",
-                              .titleFirst = true,
-                              .pause = 200});
+  static constexpr ProgressState kMenuEntries{.overall = 30,
+                                              .fileBar = 0,
+                                              .percent = 30,
+                                              .status = "Startmenüeinträge erstellen ...",
+                                              .titleFirst = true,
+                                              .pause = 200};
+  ShowProgress(run.progress, kMenuEntries);
   CreateStartMenuEntries(
       {run.targetFolder, run.programsBase, run.commonMenuFolder, run.temporaryFolder},
       run.progress);
 
   // Nothing more to write at this point; the two states stay for the user to see.
-  ShowProgress(run.progress, {.overall = 40,
-                              .fileBar = 0,
-                              .percent = 40,
-                              .status = "weitere Dateien erstellen ...",
-                              .titleFirst = true,
-                              .pause = 200});
+  static constexpr ProgressState kFurtherFiles{.overall = 40,
+                                               .fileBar = 0,
+                                               .percent = 40,
+                                               .status = "weitere Dateien erstellen ...",
+                                               .titleFirst = true,
+                                               .pause = 200};
+  ShowProgress(run.progress, kFurtherFiles);
   ShowDone(run, 85, "weitere Dateien erstellt ...");
 
   CopyHelpFile(run);
@@ -261,9 +265,9 @@ void CopyUninstaller(const InstallationRun& run) {
   RegisterDocumentFileType(run.targetFolder, run.registerFileType, run.progress);
   RegisterUninstallEntry();
 
-  ShowProgress(
-      run.progress,
-      {.overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500});
+  static constexpr ProgressState kFinished{
+      .overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500};
+  ShowProgress(run.progress, kFinished);
   OfferProgramStart(run);
 }
 
