@@ -78,6 +78,7 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   e2e::CheckEqual(fields.folder, "PROGRAM FILES\\", "the folder field");
   e2e::CheckEqual(fields.own, "QVDLumorak\\", "the own-folder field");
   e2e::Check(fields.okEnabled, "OK can be pressed");
+  e2e::SavePicture(dialog, "target_dialog");
   HWND tree = FolderTreeOf(dialog);
   if (e2e::Check(tree != nullptr, "the dialog has a folder tree")) {
     e2e::Check(HasStyle(tree, TVS_HASLINES) && !HasStyle(tree, TVS_HASBUTTONS),
@@ -97,6 +98,7 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   e2e::CheckEqual(question.value_or(""),
                   "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?",
                   "the question about the folder");
+  SaveProgressPicture(setup);
   e2e::Check(e2e::FindTopWindow(kTargetTitle, setup.id) == nullptr, "the dialog is closed");
   AnswerStartQuestion(setup, true);
   if (const auto program = WaitForMainProgram(30000)) {

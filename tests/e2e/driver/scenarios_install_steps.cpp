@@ -278,12 +278,14 @@ bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& o
     return false;
   }
   e2e::Sleep(300);  // the wizard reads the choice on the click's event
+  e2e::SavePicture(wizard, "wizard");
   e2e::Click(next);
   if (option != "installieren") return true;
   HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", kLong, setup.id);
   if (!e2e::Check(licence != nullptr, "the licence agreement is shown")) return false;
   HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
   if (!e2e::Check(accept != nullptr, "the licence window has Akzeptieren")) return false;
+  e2e::SavePicture(licence, "licence");
   e2e::Click(accept);
   return true;
 }
@@ -372,8 +374,23 @@ void AnswerStartQuestion(const e2e::Process& setup, bool start) {
   if (!e2e::Check(question != nullptr, "the start question is shown")) return;
   HWND button = e2e::WaitForControl(question, "Button", start ? "Ja" : "Nein");
   if (!e2e::Check(button != nullptr, "the start question has its buttons")) return;
+  e2e::SavePicture(question, "start_question");
   e2e::Click(button);
   e2e::ExpectExitCodeZero(setup, start ? "Ja to the start question" : "Nein to the start question");
+}
+
+void SaveProgressPicture(const e2e::Process& setup) {
+  if (!e2e::PicturesWanted()) return;
+  HWND progress = nullptr;
+  const DWORD start = GetTickCount();
+  while (progress == nullptr && GetTickCount() - start < kLong &&
+         e2e::FindWindowByTitleStart(setup.id, kStartQuestionTitle) == nullptr) {
+    progress = e2e::FindWindowByTitleStart(setup.id, "Installationsfortschritt 85%");
+    e2e::Sleep(5);
+  }
+  if (e2e::Check(progress != nullptr, "the progress window is seen at 85%")) {
+    e2e::SavePicture(progress, "progress");
+  }
 }
 
 std::optional<StartFacts> StartFactsOf(DWORD processId) {
