@@ -5,10 +5,14 @@
 #include "../common/owned_handles.h"
 #include "../common/product_facts.h"
 #include "main_window.h"
+#include "platform/win32/system_libraries.h"
 #include "start_request.h"
 #include "uninstall_handover.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  // Before any DLL is loaded on the program's behalf: the current folder (a document's) or the
+  // program's own folder may hold planted ones.
+  platform::win32::RestrictLibrarySearch();
   // Exists as long as this copy runs: the uninstaller waits for it to be gone before it
   // removes the program's file.
   const product::KernelHandle running(CreateMutexA(nullptr, FALSE, product::kMainProgramMutex));

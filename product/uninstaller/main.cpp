@@ -12,6 +12,7 @@
 #include "../common/system_places.h"
 #include "folder_argument.h"
 #include "main_program_wait.h"
+#include "platform/win32/system_libraries.h"
 #include "recorded_folder.h"
 #include "removal_actions.h"
 #include "removal_plan.h"
@@ -55,6 +56,9 @@ int Show(const std::string& text, UINT style) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before any DLL is loaded on the program's behalf: it runs from the temporary folder, where
+  // anything the user ran may have put DLLs of system names.
+  platform::win32::RestrictLibrarySearch();
   // One removal at a time: a second would ask about what the first is removing.
   HANDLE mutex = CreateMutexA(nullptr, FALSE, kRemovalMutex);
   const bool anotherRuns = mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;

@@ -20,8 +20,9 @@ std::optional<platform::Image> Decode(install::PayloadItem item) {
   return platform::DecodeBmp(bytes.data, bytes.size);
 }
 
-// Saves into the intro folder; without a temporary folder nothing is written (the intro then
-// finds no pictures and is not shown), rather than into whatever folder is current.
+// Saves into the intro folder; without a temporary folder, or with something other than a
+// folder of its own under the intro folder's name, nothing is written (the intro then finds no
+// pictures and is not shown), rather than into whatever folder is current or linked.
 void Save(const platform::Image& image, const char* file) {
   const std::string folder = IntroFolder();
   if (!folder.empty()) platform::SaveBmpFile(folder + file, image);
@@ -31,7 +32,11 @@ void Save(const platform::Image& image, const char* file) {
 
 std::string IntroFolder() {
   const std::string temporary = platform::TemporaryFolder();
-  return temporary.empty() ? std::string() : temporary + product::kIntroFolder + "\\";
+  if (temporary.empty()) return {};
+  // The user's temporary folder is the user's: a junction or link put there under this name
+  // would lead the elevated setup's files into any folder at all.
+  const std::string folder = temporary + product::kIntroFolder;
+  return platform::IsPlainFolder(folder) ? folder + "\\" : std::string();
 }
 
 void StageIntroPictures() {

@@ -8,7 +8,8 @@
 namespace driver {
 
 // The user's temporary folder followed by "kvintro\"; empty when the system names no
-// temporary folder.
+// temporary folder, or when "kvintro" there is missing or not a plain folder (a junction or
+// link, a file).
 std::string IntroFolder();
 
 void StageIntroPictures();

@@ -10,27 +10,49 @@
 
 namespace driver {
 
+namespace {
+
+struct FactLine {
+  const char* label;
+  const char* separator;
+  const char* value;
+};
+
+constexpr FactLine kFactLines[] = {
+    {"Willkommen zum Programm", "\t: ", ProductIdentity::name},
+    {"Programmkomponente", "\t\t: ", "-"},
+    {"Erstelldatum", "\t\t\t: ", ProductIdentity::creationDate},
+    {"Versionsdatum", "\t\t\t: ", ProductIdentity::versionDate},
+    {"Programmversion", "\t\t: ", ProductIdentity::versionText},
+    {"Autor", "\t\t\t\t: ", ProductIdentity::authorName},
+    {kRightsLabel, "\t\t\t: ", ProductIdentity::rightsYears},
+    {"Webseite des Autors", "\t\t: ", ProductIdentity::webAddress},
+};
+
+std::string Wrapped(const SetupState& state, int points, const char* paragraph) {
+  return textlayout::WrapText(paragraph, state.infoWrapWidth, state.baseFontName, points,
+                              platform::kFontBold);
+}
+
+}  // namespace
+
 void BuildProgramInformation() {
   SetupState& state = Setup();
   const int points = toolkit::ScaledPoints(10, state.dpiScale);
-  const auto wrapped = [&](const char* paragraph) {
-    return textlayout::WrapText(paragraph, state.infoWrapWidth, state.baseFontName, points,
-                                platform::kFontBold);
-  };
-
   std::string text = "\r";
-  text += std::string("Willkommen zum Programm\t: ") + ProductIdentity::name + "\r";
-  text += "Programmkomponente\t\t: -\r";
-  text += std::string("Erstelldatum\t\t\t: ") + ProductIdentity::creationDate + "\r";
-  text += std::string("Versionsdatum\t\t\t: ") + ProductIdentity::versionDate + "\r";
-  text += std::string("Programmversion\t\t: ") + ProductIdentity::versionText + "\r";
-  text += std::string("Autor\t\t\t\t: ") + ProductIdentity::authorName + "\r";
-  text += std::string(kRightsLabel) + "\t\t\t: " + ProductIdentity::rightsYears + "\r";
-  text += std::string("Webseite des Autors\t\t: ") + ProductIdentity::webAddress + "\r\r";
-  for (int i = 0; i < 4; ++i)
-    text += wrapped(kInformationParagraphs[i]) + "\r\r";
+  for (const FactLine& line : kFactLines) {
+    text += line.label;
+    text += line.separator;
+    text += line.value;
+    text += '\r';
+  }
+  text += '\r';
+  for (int i = 0; i < 4; ++i) {
+    text += Wrapped(state, points, kInformationParagraphs[i]);
+    text += "\r\r";
+  }
   text += "ACHTUNG!\r\r";
-  text += wrapped(kInformationParagraphs[4]);
+  text += Wrapped(state, points, kInformationParagraphs[4]);
   state.infoText = text;
 }
 

@@ -20,11 +20,12 @@ void ShowRegistered(const ProgressWindow& progress, const char* status) {
 
 void RegisterDocumentFileType(const std::string& targetFolder, int registerFileType,
                               const ProgressWindow& progress) {
-  ShowProgress(progress, {.overall = 98,
-                          .fileBar = 0,
-                          .percent = 98,
-                          .status = "Dateityp *.lmk registrieren ...",
-                          .pause = 200});
+  static constexpr ProgressState kRegistering{.overall = 98,
+                                              .fileBar = 0,
+                                              .percent = 98,
+                                              .status = "Dateityp *.lmk registrieren ...",
+                                              .pause = 200};
+  ShowProgress(progress, kRegistering);
 
   const char* const keys[] = {"QVD_Lumorak", "QVD_Lumorak\\shell", "QVD_Lumorak\\shell\\open",
                               "QVD_Lumorak\\shell\\open\\command"};

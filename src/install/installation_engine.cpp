@@ -134,11 +134,9 @@ void CopyMainProgram(InstallationRun& run) {
   }
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
-  ShowProgress(run.progress, {.overall = 25,
-                              .fileBar = 0,
-                              .percent = 25,
-                              .status = "QVDLumorak kopiert ...",
-                              .pause = 200});
+  static constexpr ProgressState kProgramCopied{
+      .overall = 25, .fileBar = 0, .percent = 25, .status = "QVDLumorak kopiert ...", .pause = 200};
+  ShowProgress(run.progress, kProgramCopied);
   run.mainProgramTimeStamp = LinkTimeStampText(path);
 }
 
@@ -159,12 +157,24 @@ void CopyUninstaller(const InstallationRun& run) {
   // Without a temporary folder the name alone would land in whatever folder is current.
   if (run.temporaryFolder.empty()) return;
   const std::string path = run.temporaryFolder + ProductIdentity::uninstallerFile;
-  if (platform::RemoveFile(path).Ok()) platform::PauseMilliseconds(50);
-  platform::FileHandle file = platform::OpenFileForWriting(path);
-  std::uint64_t written = 0;
-  if (!file.IsOpen() || !WriteItem(std::move(file), PayloadItem::Uninstaller, path, run, written)) {
+  if (platform::RemoveFile(path).Ok()) {
+    platform::PauseMilliseconds(50);
+  } else if (platform::QueryPath(path) != platform::PathKind::Missing) {
+    // An old one that stays (running, read-only) could not be opened for writing either.
     return;
   }
+  // The temporary folder is the user's: the uninstaller, run later with administrator rights,
+  // is written as a new file of its own and then takes the name, so that nothing is written
+  // into whatever a name put there meanwhile (a link, a second name of another file) leads to.
+  platform::FreshFile fresh = platform::CreateFreshFile(path);
+  if (!fresh.file.IsOpen()) return;
+  const CopyResult copied =
+      CopyWithProgress(fresh.file, PayloadBytes(PayloadItem::Uninstaller), run.progress);
+  if (!copied.Complete()) {
+    platform::DiscardFreshFile(fresh);
+    return;
+  }
+  if (!platform::PlaceFreshFile(fresh).Ok()) return;
   ShowDone(run, 96, "UnInstaller kopiert ...");
 }
 
@@ -204,19 +214,23 @@ void CopyUninstaller(const InstallationRun& run) {
                           run.progress)) {
     Leave();
   }
-  ShowProgress(run.progress, {.overall = 2, .fileBar = 0, .percent = 0});
+  static constexpr ProgressState kOpened{.overall = 2, .fileBar = 0, .percent = 0};
+  ShowProgress(run.progress, kOpened);
   run.progressPosition = platform::WindowFramePosition(numbers::kProgressWindow);
 
   WorkOutFolders(run);
-  ShowProgress(run.progress, {.overall = 1,
-                              .fileBar = 0,
-                              .percent = 1,
-                              .status = "QVDLumorak kopieren ...",
-                              .titleFirst = true});
+  static constexpr ProgressState kCopyingProgram{.overall = 1,
+                                                 .fileBar = 0,
+                                                 .percent = 1,
+                                                 .status = "QVDLumorak kopieren ...",
+                                                 .titleFirst = true};
+  ShowProgress(run.progress, kCopyingProgram);
   run.questionPictureReady = PrepareQuestionPicture();
 
   CopyMainProgram(run);
-  ShowProgress(run.progress, {.status = "QVDLumorak registrieren ...", .pause = 200});
+  static constexpr ProgressState kRegistering{.status = "QVDLumorak registrieren ...",
+                                              .pause = 200};
+  ShowProgress(run.progress, kRegistering);
   if (!WriteInstallationRecord(
           {run.targetFolder, run.mainProgramTimeStamp, run.mainProgramDigest})) {
     Abort(kRightsMissing);
@@ -224,23 +238,25 @@ void CopyUninstaller(const InstallationRun& run) {
 
   RemoveProductMenuFolder(run.commonProgramsFolder);
   RemoveProductMenuFolder(run.userProgramsFolder);
-  ShowProgress(run.progress, {.overall = 30,
-                              .fileBar = 0,
-                              .percent = 30,
-                              .status = "Startmenüeinträge erstellen ...",
-                              .titleFirst = true,
-                              .pause = 200});
+  static constexpr ProgressState kMenuEntries{.overall = 30,
+                                              .fileBar = 0,
+                                              .percent = 30,
+                                              .status = "Startmenüeinträge erstellen ...",
+                                              .titleFirst = true,
+                                              .pause = 200};
+  ShowProgress(run.progress, kMenuEntries);
   CreateStartMenuEntries(
       {run.targetFolder, run.programsBase, run.commonMenuFolder, run.temporaryFolder},
       run.progress);
 
   // Nothing more to write at this point; the two states stay for the user to see.
-  ShowProgress(run.progress, {.overall = 40,
-                              .fileBar = 0,
-                              .percent = 40,
-                              .status = "weitere Dateien erstellen ...",
-                              .titleFirst = true,
-                              .pause = 200});
+  static constexpr ProgressState kFurtherFiles{.overall = 40,
+                                               .fileBar = 0,
+                                               .percent = 40,
+                                               .status = "weitere Dateien erstellen ...",
+                                               .titleFirst = true,
+                                               .pause = 200};
+  ShowProgress(run.progress, kFurtherFiles);
   ShowDone(run, 85, "weitere Dateien erstellt ...");
 
   CopyHelpFile(run);
@@ -249,9 +265,9 @@ void CopyUninstaller(const InstallationRun& run) {
   RegisterDocumentFileType(run.targetFolder, run.registerFileType, run.progress);
   RegisterUninstallEntry();
 
-  ShowProgress(
-      run.progress,
-      {.overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500});
+  static constexpr ProgressState kFinished{
+      .overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500};
+  ShowProgress(run.progress, kFinished);
   OfferProgramStart(run);
 }
 

@@ -19,9 +19,9 @@ void ReportFailure(const char* detail) {
 }
 
 void ShowSuccess(const ProgressWindow& progress) {
-  ShowProgress(
-      progress,
-      {.overall = 35, .percent = 35, .status = "Startmenüeinträge erstellt ...", .pause = 200});
+  static constexpr ProgressState kCreated{
+      .overall = 35, .percent = 35, .status = "Startmenüeinträge erstellt ...", .pause = 200};
+  ShowProgress(progress, kCreated);
 }
 
 // The folder without its trailing separators, as the folder call wants it.

@@ -28,18 +28,16 @@ void RegisterUninstallEntry() {
   if (!IsWindowsXpOrLater() || folder.empty()) return;
   if (toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, kUninstallKey) != 1) return;
 
+  // The path in quotes, so that a folder with blanks is not taken for a program and its
+  // arguments.
+  const std::string uninstallCommand = "\"" + program + "\" UnInstall";
   const struct {
     const char* name;
-    std::string value;
+    const char* value;
   } texts[] = {
-      {"DisplayName", ProductIdentity::name},
-      {"DisplayIcon", program},
-      {"DisplayVersion", version},
-      {"Publisher", ProductIdentity::authorName},
-      {"InstallLocation", folder},
-      // The path in quotes, so that a folder with blanks is not taken for a program and its
-      // arguments.
-      {"UninstallString", "\"" + program + "\" UnInstall"},
+      {"DisplayName", ProductIdentity::name},        {"DisplayIcon", program.c_str()},
+      {"DisplayVersion", version.c_str()},           {"Publisher", ProductIdentity::authorName},
+      {"InstallLocation", folder.c_str()},           {"UninstallString", uninstallCommand.c_str()},
       {"URLInfoAbout", ProductIdentity::webAddress},
   };
   for (const auto& text : texts)

@@ -20,6 +20,9 @@ struct FileStatus {
 
 enum class PathKind { Missing, File, Folder };
 PathKind QueryPath(const std::string& path);
+// True when the path names a folder that is a folder of its own: not a junction or a symbolic
+// link (whose entries would be another folder's), and not a file.
+bool IsPlainFolder(const std::string& path);
 
 // Size of a file in bytes; -1 when there is no file of that name.
 std::int64_t FileSize(const std::string& path);
@@ -66,6 +69,12 @@ struct FileHandle {
 FileHandle CreateFileForWriting(const std::string& path);
 // Opens a file for writing from its first byte, creating it when missing, without truncating.
 FileHandle OpenFileForWriting(const std::string& path);
+// Creates a new file for writing, others may read it meanwhile; fails with ERROR_FILE_EXISTS
+// when anything has that name already, also a link, however it leads on (or nowhere).
+FileHandle CreateNewFile(const std::string& path);
+// Moves a file to another name in the same folder, replacing what has that name: a link is
+// replaced itself, and whatever it led to is left alone.
+FileStatus ReplaceByMove(const std::string& from, const std::string& to);
 // Opens an existing file for reading; others may read and write it meanwhile.
 FileHandle OpenFileForReading(const std::string& path);
 // How many bytes a read or write moved, and why it stopped short when it did.
@@ -85,5 +94,24 @@ void CloseFile(FileHandle& file);
 // Whole-file conveniences built on the calls above.
 FileStatus WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+
+// A file written under a fresh name of its own beside its destination and moved over the
+// destination's name once complete. Whatever had that name (a link, a second name of another
+// file, a name that reappeared meanwhile) is replaced, never written through, and the name never
+// holds a file cut short.
+struct FreshFile {
+  FileHandle file;        // open for writing until placed or discarded
+  std::string path;       // the destination
+  std::string freshPath;  // where it is written meanwhile
+};
+// Creates the fresh file beside path, under a name no longer than path's own last part (a path
+// that fits, fits with it); file.error tells why when it is not open.
+FreshFile CreateFreshFile(const std::string& path);
+// Closes the file and moves it over its destination; on failure the fresh file is removed.
+FileStatus PlaceFreshFile(FreshFile& fresh);
+// Closes and removes the fresh file; the destination stays as it was.
+void DiscardFreshFile(FreshFile& fresh);
+// The bytes as a new file of its own under the name, through a fresh file.
+FileStatus ReplaceWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace platform

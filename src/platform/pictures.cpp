@@ -55,8 +55,10 @@ std::optional<Image> LoadBmpFile(const std::string& path) {
 bool SaveBmpFile(const std::string& path, const Image& image) {
   const std::vector<std::uint8_t> bytes = EncodeBmp24(image);
   if (bytes.empty()) return false;
-  if (WriteWholeFile(path, bytes).Ok()) return true;
-  // A picture cut short by a full disk would only fail later, when it is read: none is better.
+  // A new file of its own: the folders these go to (the user's temporary folder) are the user's,
+  // and whatever name was put there is replaced rather than written through.
+  if (ReplaceWholeFile(path, bytes).Ok()) return true;
+  // An earlier picture under the name would be taken for this one: none is better.
   RemoveFile(path);
   return false;
 }

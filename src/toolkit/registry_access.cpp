@@ -11,6 +11,9 @@ using namespace platform;
 
 namespace {
 
+// Bytes of the longest text value that is read; longer ones read as the empty text.
+constexpr std::uint32_t kLongestText = 65536;
+
 bool IsPredefinedRoot(RootKey root) {
   switch (root) {
     case HKEY_CLASSES_ROOT:
@@ -122,8 +125,10 @@ std::string RegistryReadText(RootKey root, const std::string& subKey,
     SetLastErrorText("ERROR, false type");
     return {};
   }
-  // Asked once more, then filled into a buffer of exactly that size.
-  if (KeyQueryValue(key, valueName, &type, nullptr, &size) != ERROR_SUCCESS) {
+  // Asked once more, then filled into a buffer of exactly that size. A value far longer than
+  // any text the setup writes is damage or mischief, not a text to hold in memory.
+  if (KeyQueryValue(key, valueName, &type, nullptr, &size) != ERROR_SUCCESS ||
+      size > kLongestText) {
     SetLastErrorText("ERROR, reading key");
     return {};
   }

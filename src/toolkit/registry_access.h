@@ -22,7 +22,8 @@ int RegistryWriteText(RootKey root, const std::string& subKey, const std::string
 // REG_DWORD; the empty name is refused.
 int RegistryWriteNumber(RootKey root, const std::string& subKey, const std::string& valueName,
                         std::int32_t number);
-// The text of a REG_SZ value with every zero byte left out; empty on any failure.
+// The text of a REG_SZ value with every zero byte left out; empty on any failure and for a
+// value of more than 64 KiB.
 std::string RegistryReadText(RootKey root, const std::string& subKey, const std::string& valueName);
 int RegistryDeleteValue(RootKey root, const std::string& subKey, const std::string& valueName);
 

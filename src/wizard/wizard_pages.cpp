@@ -1,4 +1,5 @@
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,14 @@ OptionPageTexts TextsOf(const WizardRun& run) {
 }
 
 // The rows of the licence window, in the order they are made.
-enum LicencePageRow { kLicencePanel, kLicenceNoteLabel, kLicenceText, kAccept, kLicenceCancel };
+enum LicencePageRow {
+  kLicencePanel,
+  kLicenceNoteLabel,
+  kLicenceText,
+  kAccept,
+  kLicenceCancel,
+  kLicenceWebAddress,
+};
 
 }  // namespace
 
@@ -125,7 +133,9 @@ void BuildOptionPage(WizardRun& run) {
       Label, 0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen", kBody};
   static constexpr ControlRow kWebAddressBeneathPanel{Label, 130, 364, 180, 14, "", kBase};
 
-  auto rows = std::to_array(kRows);
+  // Copied whole: a copy made element by element is turned into code that stores every field.
+  ControlRow rows[std::size(kRows)];
+  std::copy(std::begin(kRows), std::end(kRows), rows);
   if (!run.pictureReady) {
     rows[kSidePicture] = kNoPicture;
     rows[kWebAddress] = kWebAddressBeneathPanel;
@@ -163,14 +173,18 @@ void BuildOptionPage(WizardRun& run) {
 
 void BuildLicencePage(WizardRun& run) {
   using enum ControlKind;
-  const ControlRow rows[] = {
+  static constexpr ControlRow kRows[] = {
       {Panel, 4, 4, 492, 290, "", kBold},
       {Label, 10, 10, 470, 40, kLicenceNote, kBold, kLicencePanel},
-      {RichText, 10, 60, 470, 220, run.licenceText.c_str(), kBold, kLicencePanel},
+      {RichText, 10, 60, 470, 220, "", kBold, kLicencePanel},
       {Button, 4, 300, 100, 24, "Akzeptieren", kBold},
       {Button, 396, 300, 100, 24, "Abbruch", kBold},
-      {CentredLabel, 110, 302, 280, 14, run.webAddress.c_str(), kBase},
+      {CentredLabel, 110, 302, 280, 14, "", kBase},
   };
+  ControlRow rows[std::size(kRows)];
+  std::copy(std::begin(kRows), std::end(kRows), rows);
+  rows[kLicenceText].text = run.licenceText.c_str();
+  rows[kLicenceWebAddress].text = run.webAddress.c_str();
   const std::vector<platform::ControlId> ids =
       platform::CreateControlRows(numbers::kLicenceWindow, rows);
   run.accept = ids[kAccept];

@@ -22,6 +22,10 @@ bool MakeFolderLink(const std::string& link, const std::string& target);
 // and reports the link not empty.
 bool FolderLinksCanBeRemoved();
 
+// A second name (a hard link) at name for the existing file existing: both names lead to the
+// same bytes.
+bool MakeSecondName(const std::string& name, const std::string& existing);
+
 // Ends what the faults above left behind: held files, links, refused rights.
 void UndoFileFaults();
 

@@ -34,6 +34,10 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
   return headless::MakeFolderLink(link, target);
 }
 
+bool MakeSecondName(const std::string& name, const std::string& existing) {
+  return headless::MakeFileLink(name, existing);
+}
+
 bool FolderLinksCanBeRemoved() {
   return true;
 }

@@ -111,6 +111,15 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+bool MakeSecondName(const std::string& name, const std::string& existing) {
+  const std::string unixName = UnixPath(name);
+  const std::string unixExisting = UnixPath(existing);
+  if (unixName.empty() || unixExisting.empty()) {
+    return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
+  }
+  return RunOnHost("ln " + Quoted(unixExisting) + " " + Quoted(unixName));
+}
+
 bool FolderLinksCanBeRemoved() {
   return UnixPath("C:\\").empty();
 }

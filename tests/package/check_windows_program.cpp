@@ -2,9 +2,12 @@
 //
 //   check_windows_program PROGRAM [--machine i386|amd64] [--gui] [--require-admin]
 //                         [--time-stamp SECONDS] [--text TEXT]...
-//                         [--signed] [--own-size-below BYTES --items FILE...]
+//                         [--imports-only DLL[,DLL...]] [--signed]
+//                         [--own-size-below BYTES --items FILE...]
 //
 // --machine and --gui check the PE header; --require-admin looks for the manifest's request;
+// --imports-only refuses any DLL in the import table (the DLLs the system loads before the
+// program's first instruction) other than those named, in any letter case;
 // --text looks for a text in the bytes; --signed expects an Authenticode signature appended after
 // the image, where the loader never maps it, and nothing after the signature; --items checks that
 // the files are embedded back to back in the given order and that the program less those items
@@ -13,12 +16,14 @@
 // they were built.
 #include "file_bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +77,58 @@ void CheckSignaturePlace(const Bytes& program, std::size_t pe, std::size_t optio
   }
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Where an address of the loaded image lies in the file; npos when no section holds it.
+std::size_t FileOffset(const Bytes& program, std::size_t pe, std::uint32_t address) {
+  const std::size_t sections = pe + 24 + U16(program, pe + 20);
+  for (std::size_t i = 0; i < U16(program, pe + 6); ++i) {
+    const std::size_t section = sections + i * 40;
+    const std::uint32_t start = U32(program, section + 12);
+    const std::uint32_t size = std::max(U32(program, section + 8), U32(program, section + 16));
+    if (address >= start && address - start < size) {
+      return U32(program, section + 20) + (address - start);
+    }
+  }
+  return std::string::npos;
+}
+
+// The names of the DLLs in the import table, as written there; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> ImportedDlls(const Bytes& program, std::size_t pe) {
+  const std::size_t optional = pe + 24;
+  const bool wide = U16(program, optional) == 0x20b;
+  const std::size_t directories = optional + (wide ? 112 : 96);
+  if (U32(program, optional + (wide ? 108 : 92)) < 2) return std::vector<std::string>{};
+  const std::uint32_t table = U32(program, directories + 8);
+  if (table == 0) return std::vector<std::string>{};
+  std::size_t at = FileOffset(program, pe, table);
+  std::vector<std::string> names;
+  for (;; at += 20) {
+    if (at == std::string::npos || at + 20 > program.size()) return std::nullopt;
+    const std::uint32_t nameAddress = U32(program, at + 12);
+    if (nameAddress == 0) return names;
+    const std::size_t name = FileOffset(program, pe, nameAddress);
+    if (name == std::string::npos || name >= program.size()) return std::nullopt;
+    std::string text;
+    for (std::size_t i = name; i < program.size() && program[i] != 0; ++i)
+      text += static_cast<char>(program[i]);
+    names.push_back(text);
+  }
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& list) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1)
+    parts.push_back(list.substr(from, comma - from));
+  parts.push_back(list.substr(from));
+  return parts;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +178,16 @@ int main(int argc, char** argv) {
       if (Find(program, AsBytes(text)) == std::string::npos) Fail("text not found: " + text);
     } else if (option == "--signed") {
       signedProgram = true;
+    } else if (option == "--imports-only" && i + 1 < argc) {
+      std::vector<std::string> allowed = SplitAtCommas(Lower(argv[++i]));
+      const auto imported = ImportedDlls(program, pe);
+      if (!imported) Fail("the import table cannot be read");
+      for (const std::string& dll : imported.value_or(std::vector<std::string>{})) {
+        std::printf("imports %s\n", dll.c_str());
+        if (std::find(allowed.begin(), allowed.end(), Lower(dll)) == allowed.end()) {
+          Fail("imports " + dll + " directly");
+        }
+      }
     } else if (option == "--own-size-below" && i + 1 < argc) {
       ownSizeLimit = std::atoll(argv[++i]);
     } else if (option == "--items") {

@@ -69,6 +69,7 @@ TEST_F(RegistryAccessTest, EachFailureLeavesItsText) {
 TEST_F(RegistryAccessTest, ReaderFailuresGiveTheEmptyTextAndTheirMessage) {
   Plant("dword", REG_DWORD, std::string("\x01\x00\x00\x00", 4));
   Plant("expand", REG_EXPAND_SZ, std::string("%TEMP%\0", 7));
+  Plant("huge", REG_SZ, std::string(65537, 'x'));
   const std::pair<std::function<std::string()>, const char*> rows[] = {
       {[] { return RegistryReadText(HKEY_LOCAL_MACHINE, kKey, "missing"); },
        "ERROR, not specified message"},
@@ -76,6 +77,7 @@ TEST_F(RegistryAccessTest, ReaderFailuresGiveTheEmptyTextAndTheirMessage) {
        "ERROR, sub key dont exist"},
       {[] { return RegistryReadText(HKEY_LOCAL_MACHINE, kKey, "dword"); }, "ERROR, false type"},
       {[] { return RegistryReadText(HKEY_LOCAL_MACHINE, kKey, "expand"); }, "ERROR, false type"},
+      {[] { return RegistryReadText(HKEY_LOCAL_MACHINE, kKey, "huge"); }, "ERROR, reading key"},
       {[] { return RegistryReadText(12345, kKey, "x"); }, "ERROR, #HKEY is empty"},
   };
   for (const auto& [call, text] : rows) {

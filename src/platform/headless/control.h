@@ -94,6 +94,10 @@ bool MarkReadOnly(const std::string& path, bool readOnly);
 // Makes a folder link (a junction or symbolic link) at link that leads to target; false when
 // the name is taken or its folder is missing. Paths through the link reach the target's entries.
 bool MakeFolderLink(const std::string& link, const std::string& target);
+// Makes a second name (a hard link) at link for the existing file target; false when the name is
+// taken, its folder is missing or target is no file. Reading and writing through either name
+// reach the same bytes; removing or replacing link by a move takes only that name away.
+bool MakeFileLink(const std::string& link, const std::string& target);
 int OpenFileCount();
 // Adds a drive (its root, for example "D:\\") to the file system.
 void AddDrive(const std::string& root);

@@ -4,7 +4,9 @@
 // opened nor deleted. Paths are read as the ANSI calls of Windows read them: 260 characters and
 // more are refused, "." and ".." parts are resolved in the text before anything is looked up,
 // trailing dots and blanks of the last part are dropped. A folder link stands for its target
-// when a path passes through it, and is removed as a link, never emptied.
+// when a path passes through it, and is removed as a link, never emptied. A file link (a second
+// name of a file, as a hard link is) is read and written through, and removed or replaced by a
+// move as a name of its own. Only files are moved.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -288,6 +290,17 @@ bool MakeFolderLink(const std::string& link, const std::string& target) {
   return true;
 }
 
+bool MakeFileLink(const std::string& link, const std::string& target) {
+  const Place place = Locate(link);
+  const Entry* file = Found(target);
+  if (place.error != platform::ERROR_SUCCESS || Lookup(place.key) != nullptr ||
+      CreationError(place.key) != 0 || file == nullptr || file->folder) {
+    return false;
+  }
+  F().entries[place.key] = Entry{LastPart(link), false, false, target, {}};
+  return true;
+}
+
 int OpenFileCount() {
   return static_cast<int>(F().open.size());
 }
@@ -305,6 +318,13 @@ PathKind QueryPath(const std::string& path) {
   const headless::Entry* entry = Found(path);
   if (entry == nullptr) return PathKind::Missing;
   return entry->folder ? PathKind::Folder : PathKind::File;
+}
+
+bool IsPlainFolder(const std::string& path) {
+  const headless::Place place = Locate(path);
+  if (place.error != platform::ERROR_SUCCESS) return false;
+  const headless::Entry* entry = Lookup(place.key);
+  return entry != nullptr && entry->folder && entry->linkTarget.empty();
 }
 
 std::int64_t FileSize(const std::string& path) {
@@ -391,6 +411,41 @@ FileHandle CreateFileForWriting(const std::string& path) {
 
 FileHandle OpenFileForWriting(const std::string& path) {
   return OpenWriter(path, false);
+}
+
+FileHandle CreateNewFile(const std::string& path) {
+  const headless::Place place = Locate(path);
+  if (place.error != platform::ERROR_SUCCESS) return headless::Failed(place.error);
+  if (Lookup(place.key) != nullptr) return headless::Failed(ERROR_FILE_EXISTS);
+  if (const FileError error = headless::CreationError(place.key)) return headless::Failed(error);
+  F().entries[place.key] = headless::Entry{headless::LastPart(path), false, false, {}, {}};
+  return headless::Open(place.key, true);
+}
+
+FileStatus ReplaceByMove(const std::string& from, const std::string& to) {
+  const headless::Place source = Locate(from);
+  if (source.error != platform::ERROR_SUCCESS) return {source.error};
+  const headless::Place destination = Locate(to);
+  if (destination.error != platform::ERROR_SUCCESS) return {destination.error};
+  const headless::Entry* moving = Lookup(source.key);
+  if (moving == nullptr) return {headless::MissingError(source.key)};
+  if (moving->folder) return {ERROR_ACCESS_DENIED};
+  if (headless::Locked(source.key) || headless::OpenAtAll(source.key)) {
+    return {ERROR_SHARING_VIOLATION};
+  }
+  if (source.key == destination.key) return {};
+  if (const FileError error = headless::CreationError(destination.key)) return {error};
+  if (const headless::Entry* replaced = Lookup(destination.key)) {
+    if (replaced->folder || replaced->readOnly) return {ERROR_ACCESS_DENIED};
+    if (headless::Locked(destination.key) || headless::OpenAtAll(destination.key)) {
+      return {ERROR_SHARING_VIOLATION};
+    }
+  }
+  headless::Entry moved = std::move(F().entries[source.key]);
+  moved.name = headless::LastPart(to);
+  F().entries.erase(source.key);
+  F().entries[destination.key] = std::move(moved);
+  return {};
 }
 
 FileHandle OpenFileForReading(const std::string& path) {

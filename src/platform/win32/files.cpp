@@ -42,6 +42,16 @@ PathKind QueryPath(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::File;
 }
 
+bool IsPlainFolder(const std::string& path) {
+  // Asked without the trailing backslash: with it, a symbolic link may be followed to its target.
+  std::string name = path;
+  while (name.size() > 3 && (name.back() == '\\' || name.back() == '/'))
+    name.pop_back();
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
 std::int64_t FileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
@@ -163,6 +173,15 @@ FileHandle CreateFileForWriting(const std::string& path) {
 
 FileHandle OpenFileForWriting(const std::string& path) {
   return Open(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
+}
+
+FileHandle CreateNewFile(const std::string& path) {
+  return Open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW);
+}
+
+FileStatus ReplaceByMove(const std::string& from, const std::string& to) {
+  // Without MOVEFILE_COPY_ALLOWED: a copy would write into whatever the name leads to.
+  return StatusOf(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 FileHandle OpenFileForReading(const std::string& path) {

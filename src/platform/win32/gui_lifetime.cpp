@@ -4,6 +4,7 @@
 
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/system_libraries.h"
 
 #include <commctrl.h>
 
@@ -28,7 +29,7 @@ void InitialiseGui() {
       sizeof(commonControls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&commonControls);
   GuiState& gui = Gui();
-  if (gui.richEdit.get() == nullptr) gui.richEdit.reset(LoadLibraryA("riched20.dll"));
+  if (gui.richEdit.get() == nullptr) gui.richEdit.reset(LoadSystemLibrary("riched20.dll"));
   // The classes stay registered until the process ends: unregistering would make the system
   // delete whatever brush was last the class background, a brush this layer owns.
   if (!gui.classesRegistered) {

@@ -5,10 +5,13 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/system_libraries.h"
 
 namespace platform {
 
 void InitialisePlatform() {
+  // Before any DLL is loaded on the program's behalf.
+  win32::RestrictLibrarySearch();
   win32::InitialiseGui();
 }
 

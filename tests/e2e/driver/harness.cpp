@@ -365,6 +365,22 @@ bool Answer(const MessageBoxView& box, const std::string& button) {
   return Check(false, "message box has no button " + button);
 }
 
+std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
+                                     const std::vector<std::string>& buttons, int milliseconds) {
+  const auto box = WaitForMessageBox(title, milliseconds, processId);
+  if (!Check(box.has_value(), "a box \"" + title + "\" is shown")) return std::nullopt;
+  bool answered = false;
+  for (const std::string& button : buttons) {
+    for (const std::string& offered : box->buttons) {
+      if (!answered && offered == button) answered = Answer(*box, button);
+    }
+  }
+  Check(answered, "the box " + Describe(box->text) + " offers " + buttons.front());
+  for (int waited = 0; IsWindow(box->window) && waited < 5000; waited += 20)
+    ::Sleep(20);
+  return box->text;
+}
+
 std::optional<std::string> ReadRegistryText(HKEY root, const std::string& subKey,
                                             const std::string& name) {
   HKEY key = nullptr;

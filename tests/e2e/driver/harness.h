@@ -17,9 +17,10 @@ namespace e2e {
 // ---- Scenarios --------------------------------------------------------------------------
 
 struct Context {
-  std::string setupPath;    // Windows path of the setup under test
-  std::string buildFolder;  // Windows path of the folder the setup was built in, with "\\"
-  std::string runFolder;    // Linux path of this run's sandbox (QVD_RUN_FOLDER)
+  std::string setupPath;           // Windows path of the setup under test
+  std::string buildFolder;         // Windows path of the folder the setup was built in, with "\\"
+  std::string runFolder;           // Linux path of this run's sandbox (QVD_RUN_FOLDER)
+  std::vector<std::string> files;  // further files given to the scenario, as Windows paths
 };
 
 using Scenario = std::function<void(Context&)>;
@@ -94,6 +95,12 @@ std::optional<MessageBoxView> WaitForMessageBox(const std::string& title, int mi
                                                 DWORD processId = 0);
 // Clicks the button whose text, without "&", is the given one.
 bool Answer(const MessageBoxView& box, const std::string& button);
+// Waits for the next box of the title from the process (any process: 0), keeps its text,
+// answers it with the first of the buttons it offers and waits until it is gone, so that a
+// following box of the same title is not taken for this one.
+std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
+                                     const std::vector<std::string>& buttons,
+                                     int milliseconds = 60000);
 
 // ---- Registry and files -----------------------------------------------------------------
 

@@ -23,34 +23,6 @@ bool SameText(const std::string& a, const std::string& b) {
   return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
-bool IsOptionBox(HWND control) {
-  if (!SameText(e2e::ClassOf(control), "Button")) return false;
-  const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
-  return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX ||
-         type == BS_AUTOCHECKBOX;
-}
-
-// The option box a user sees beside a label: on the label's line, the nearest to its left.
-HWND OptionBeside(HWND window, const std::string& labelText) {
-  HWND label = e2e::WaitForControl(window, "Static", labelText);
-  if (!e2e::Check(label != nullptr, "the wizard shows \"" + labelText + "\"")) return nullptr;
-  RECT text{};
-  GetWindowRect(label, &text);
-  HWND nearest = nullptr;
-  RECT nearestRect{};
-  for (HWND control : e2e::Descendants(window)) {
-    RECT box{};
-    GetWindowRect(control, &box);
-    if (IsOptionBox(control) && box.top == text.top && box.right <= text.left &&
-        (nearest == nullptr || box.left > nearestRect.left)) {
-      nearest = control;
-      nearestRect = box;
-    }
-  }
-  e2e::Check(nearest != nullptr, "an option box beside \"" + labelText + "\"");
-  return nearest;
-}
-
 // The wizard reads its page after every event: the user moves the mouse while waiting.
 bool WaitUntil(HWND window, const std::function<bool()>& condition, int milliseconds = 10000) {
   const DWORD start = GetTickCount();
@@ -225,22 +197,6 @@ const std::vector<std::string>& Ok() {
   return answer;
 }
 
-std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
-                                     const std::vector<std::string>& buttons) {
-  const auto box = e2e::WaitForMessageBox(title, kLong, processId);
-  if (!e2e::Check(box.has_value(), "a box \"" + title + "\" is shown")) return std::nullopt;
-  bool answered = false;
-  for (const std::string& button : buttons) {
-    for (const std::string& offered : box->buttons) {
-      if (!answered && offered == button) answered = e2e::Answer(*box, button);
-    }
-  }
-  e2e::Check(answered, "the box " + e2e::Describe(box->text) + " offers " + buttons.front());
-  for (int waited = 0; IsWindow(box->window) && waited < 5000; waited += 20)
-    e2e::Sleep(20);
-  return box->text;
-}
-
 HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
                         const std::string& arguments) {
   setup = e2e::Start(context.setupPath, arguments);
@@ -249,7 +205,7 @@ HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
 
 bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& option,
                     const std::vector<std::string>& extras) {
-  HWND choice = OptionBeside(wizard, option);
+  HWND choice = e2e::OptionBeside(wizard, option);
   if (choice == nullptr) return false;
   if (!e2e::Check(WaitUntil(wizard, [choice] { return IsWindowEnabled(choice) != FALSE; }),
                   option + " can be chosen")) {
@@ -260,7 +216,7 @@ bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& o
     return false;
   }
   for (const std::string& extra : extras) {
-    HWND box = OptionBeside(wizard, extra);
+    HWND box = e2e::OptionBeside(wizard, extra);
     if (box == nullptr ||
         !e2e::Check(WaitUntil(wizard, [box] { return IsWindowEnabled(box) != FALSE; }),
                     extra + " is offered")) {

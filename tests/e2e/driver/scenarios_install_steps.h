@@ -25,10 +25,7 @@ const std::vector<std::string>& Yes();
 const std::vector<std::string>& No();
 const std::vector<std::string>& Ok();
 
-// Waits for the next box of the title from the process, keeps its text, answers it with the
-// first of the buttons it offers and waits until it is gone.
-std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
-                                     const std::vector<std::string>& buttons);
+using e2e::AnswerBox;
 
 // ---- The wizard ---------------------------------------------------------------------------
 

@@ -32,24 +32,7 @@ void CloseMainProgram(const e2e::Process& program, HWND window) {
   }
 }
 
-// Waits for the next box of the title from the process (any process: 0), keeps its text,
-// answers it and waits until it is gone, so that a following box of the same title is not
-// taken for this one.
-std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
-                                     const std::vector<std::string>& buttons) {
-  const auto box = e2e::WaitForMessageBox(title, 30000, processId);
-  if (!e2e::Check(box.has_value(), "a box \"" + title + "\" is shown")) return std::nullopt;
-  bool answered = false;
-  for (const std::string& button : buttons) {
-    for (const std::string& offered : box->buttons) {
-      if (!answered && offered == button) answered = e2e::Answer(*box, button);
-    }
-  }
-  e2e::Check(answered, "the box " + e2e::Describe(box->text) + " offers " + buttons.front());
-  for (int waited = 0; IsWindow(box->window) && waited < 5000; waited += 20)
-    e2e::Sleep(20);
-  return box->text;
-}
+using e2e::AnswerBox;
 const std::vector<std::string> kYes = {"Ja", "Yes"};
 const std::vector<std::string> kNo = {"Nein", "No"};
 const std::vector<std::string> kOk = {"OK"};

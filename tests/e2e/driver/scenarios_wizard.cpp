@@ -12,34 +12,6 @@ constexpr const char* kOlderSetupVersion =
     "Die Setupversion ist älter als eine bereits installierte Version.\r\rDer Vorgang wird "
     "abgebrochen.";
 
-bool IsOptionBox(HWND control) {
-  if (lstrcmpiA(e2e::ClassOf(control).c_str(), "Button") != 0) return false;
-  const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
-  return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX ||
-         type == BS_AUTOCHECKBOX;
-}
-
-// The option box a user sees beside a label: on the label's line, the nearest to its left.
-HWND OptionBeside(HWND window, const std::string& labelText) {
-  HWND label = e2e::WaitForControl(window, "Static", labelText);
-  if (!e2e::Check(label != nullptr, "the page shows \"" + labelText + "\"")) return nullptr;
-  RECT text{};
-  GetWindowRect(label, &text);
-  HWND nearest = nullptr;
-  RECT nearestRect{};
-  for (HWND control : e2e::Descendants(window)) {
-    RECT box{};
-    GetWindowRect(control, &box);
-    if (IsOptionBox(control) && box.top == text.top && box.right <= text.left &&
-        (nearest == nullptr || box.left > nearestRect.left)) {
-      nearest = control;
-      nearestRect = box;
-    }
-  }
-  e2e::Check(nearest != nullptr, "an option box beside \"" + labelText + "\"");
-  return nearest;
-}
-
 // Waits until the control's enabled state is the expected one. The wizard reads its page after
 // every event, so the user moves the mouse over the window while waiting.
 bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds = 5000) {
@@ -86,9 +58,9 @@ E2E_SCENARIO(wizard_without_record_leads_to_the_licence) {
   const e2e::Process setup = e2e::Start(context.setupPath);
   HWND wizard = e2e::PassIntroToWizard(setup);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
-  HWND install = OptionBeside(wizard, "installieren");
-  HWND update = OptionBeside(wizard, "UpDate installieren");
-  HWND uninstall = OptionBeside(wizard, "deinstalieren");
+  HWND install = e2e::OptionBeside(wizard, "installieren");
+  HWND update = e2e::OptionBeside(wizard, "UpDate installieren");
+  HWND uninstall = e2e::OptionBeside(wizard, "deinstalieren");
   if (install == nullptr || update == nullptr || uninstall == nullptr) return;
   e2e::Check(IsWindowEnabled(install) != FALSE, "installieren can be chosen");
   e2e::Check(IsWindowEnabled(update) == FALSE, "no update without a record");

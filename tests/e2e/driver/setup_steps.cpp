@@ -45,4 +45,36 @@ void ClickAndExpectExitCodeZero(const Process& setup, HWND window, const std::st
   ExpectExitCodeZero(setup, button);
 }
 
+namespace {
+
+bool IsOptionBox(HWND control) {
+  if (lstrcmpiA(ClassOf(control).c_str(), "Button") != 0) return false;
+  const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX ||
+         type == BS_AUTOCHECKBOX;
+}
+
+}  // namespace
+
+// The option box a user sees beside a label: on the label's line, the nearest to its left.
+HWND OptionBeside(HWND window, const std::string& labelText) {
+  HWND label = WaitForControl(window, "Static", labelText);
+  if (!Check(label != nullptr, "the page shows \"" + labelText + "\"")) return nullptr;
+  RECT text{};
+  GetWindowRect(label, &text);
+  HWND nearest = nullptr;
+  RECT nearestRect{};
+  for (HWND control : Descendants(window)) {
+    RECT box{};
+    GetWindowRect(control, &box);
+    if (IsOptionBox(control) && box.top == text.top && box.right <= text.left &&
+        (nearest == nullptr || box.left > nearestRect.left)) {
+      nearest = control;
+      nearestRect = box;
+    }
+  }
+  Check(nearest != nullptr, "an option box beside \"" + labelText + "\"");
+  return nearest;
+}
+
 }  // namespace e2e

@@ -26,4 +26,8 @@ void ExpectExitCodeZero(const Process& setup, const std::string& after);
 // Clicks the button of that text in a window of the setup and expects the setup to end with 0.
 void ClickAndExpectExitCodeZero(const Process& setup, HWND window, const std::string& button);
 
+// The option box (radio option or check box) a user sees beside a label of the window: on the
+// label's line, the nearest to its left.
+HWND OptionBeside(HWND window, const std::string& labelText);
+
 }  // namespace e2e
