@@ -98,7 +98,6 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   e2e::CheckEqual(question.value_or(""),
                   "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?",
                   "the question about the folder");
-  SaveProgressPicture(setup);
   e2e::Check(e2e::FindTopWindow(kTargetTitle, setup.id) == nullptr, "the dialog is closed");
   AnswerStartQuestion(setup, true);
   if (const auto program = WaitForMainProgram(30000)) {

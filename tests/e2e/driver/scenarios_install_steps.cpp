@@ -331,22 +331,13 @@ void AnswerStartQuestion(const e2e::Process& setup, bool start) {
   HWND button = e2e::WaitForControl(question, "Button", start ? "Ja" : "Nein");
   if (!e2e::Check(button != nullptr, "the start question has its buttons")) return;
   e2e::SavePicture(question, "start_question");
-  e2e::Click(button);
-  e2e::ExpectExitCodeZero(setup, start ? "Ja to the start question" : "Nein to the start question");
-}
-
-void SaveProgressPicture(const e2e::Process& setup) {
-  if (!e2e::PicturesWanted()) return;
-  HWND progress = nullptr;
-  const DWORD start = GetTickCount();
-  while (progress == nullptr && GetTickCount() - start < kLong &&
-         e2e::FindWindowByTitleStart(setup.id, kStartQuestionTitle) == nullptr) {
-    progress = e2e::FindWindowByTitleStart(setup.id, "Installationsfortschritt 85%");
-    e2e::Sleep(5);
-  }
-  if (e2e::Check(progress != nullptr, "the progress window is seen at 85%")) {
+  // Now that the setup handles messages again, the progress window beside the question shows
+  // its last state as painted; while the engine works, Wine may leave a change unshown.
+  if (HWND progress = e2e::FindWindowByTitleStart(setup.id, "Installationsfortschritt")) {
     e2e::SavePicture(progress, "progress");
   }
+  e2e::Click(button);
+  e2e::ExpectExitCodeZero(setup, start ? "Ja to the start question" : "Nein to the start question");
 }
 
 std::optional<StartFacts> StartFactsOf(DWORD processId) {

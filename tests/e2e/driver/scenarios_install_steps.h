@@ -56,9 +56,6 @@ bool WaitForFolderField(HWND dialog, const std::string& folder);
 
 // ---- The end of an installation -----------------------------------------------------------
 
-// When pictures are wanted, saves the progress window in a state it holds for 200 ms; call it
-// at once after the installation has begun, as the engine answers no messages while it works.
-void SaveProgressPicture(const e2e::Process& setup);
 // Answers the start question (after the progress window) and waits for the setup's end.
 void AnswerStartQuestion(const e2e::Process& setup, bool start);
 
