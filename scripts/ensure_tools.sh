@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev                                          # fuzzing
   g++-mingw-w64-i686 g++-mingw-w64-x86-64                           # the Windows builds
   fp-utils                                                          # chmcmd, the help compiler
+  osslsigncode openssl                                              # signed releases
   wine wine64 xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine  # Wine tests
 )
 

@@ -2,16 +2,18 @@
 //
 //   check_windows_program PROGRAM [--machine i386|amd64] [--gui] [--require-admin]
 //                         [--time-stamp SECONDS] [--text TEXT]...
-//                         [--imports-only DLL[,DLL...]]
+//                         [--imports-only DLL[,DLL...]] [--signed]
 //                         [--own-size-below BYTES --items FILE...]
 //
 // --machine and --gui check the PE header; --require-admin looks for the manifest's request;
 // --imports-only refuses any DLL in the import table (the DLLs the system loads before the
 // program's first instruction) other than those named, in any letter case;
-// --text looks for a text in the bytes; --items checks that the files are embedded back to back
-// in the given order and that the program less those items stays below the given size. Build
-// paths are refused always, and so is a link time stamp other than the one --time-stamp names
-// (none by default): the bytes must not depend on where or when they were built.
+// --text looks for a text in the bytes; --signed expects an Authenticode signature appended after
+// the image, where the loader never maps it, and nothing after the signature; --items checks that
+// the files are embedded back to back in the given order and that the program less those items
+// stays below the given size. Build paths are refused always, and so is a link time stamp other
+// than the one --time-stamp names (none by default): the bytes must not depend on where or when
+// they were built.
 #include "file_bytes.h"
 
 #include <algorithm>
@@ -41,6 +43,38 @@ std::size_t Find(const Bytes& haystack, const Bytes& needle, std::size_t from = 
 
 Bytes AsBytes(const std::string& text) {
   return Bytes(text.begin(), text.end());
+}
+
+// The certificate table must start where the sections' raw data end (padded to eight bytes with
+// zeros) and reach the end of the file: then it is no part of the image.
+void CheckSignaturePlace(const Bytes& program, std::size_t pe, std::size_t optional) {
+  const bool wide = U16(program, optional) == 0x20b;
+  const std::size_t security = optional + (wide ? 112 : 96) + 4 * 8;
+  const std::uint32_t tableAt = U32(program, security);
+  const std::uint32_t tableSize = U32(program, security + 4);
+  if (tableAt == 0 || tableSize == 0) {
+    Fail("no signature");
+    return;
+  }
+  const std::size_t sections = optional + U16(program, pe + 20);
+  std::size_t imageEnd = 0;
+  for (std::size_t i = 0; i < U16(program, pe + 6); ++i) {
+    const std::size_t header = sections + i * 40;
+    const std::size_t end =
+        static_cast<std::size_t>(U32(program, header + 20)) + U32(program, header + 16);
+    if (end > imageEnd) imageEnd = end;
+  }
+  if (tableAt < imageEnd || tableAt - imageEnd >= 8) {
+    Fail("the signature starts at " + std::to_string(tableAt) + ", the image ends at " +
+         std::to_string(imageEnd));
+    return;
+  }
+  for (std::size_t at = imageEnd; at < tableAt; ++at) {
+    if (program[at] != 0) Fail("bytes other than padding between the image and the signature");
+  }
+  if (static_cast<std::size_t>(tableAt) + tableSize != program.size()) {
+    Fail("the signature does not end the file");
+  }
 }
 
 std::string Lower(std::string text) {
@@ -122,6 +156,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> items;
   long long ownSizeLimit = -1;
   std::uint32_t timeStamp = 0;
+  bool signedProgram = false;
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--machine" && i + 1 < argc) {
@@ -141,6 +176,8 @@ int main(int argc, char** argv) {
     } else if (option == "--text" && i + 1 < argc) {
       const std::string text = argv[++i];
       if (Find(program, AsBytes(text)) == std::string::npos) Fail("text not found: " + text);
+    } else if (option == "--signed") {
+      signedProgram = true;
     } else if (option == "--imports-only" && i + 1 < argc) {
       std::vector<std::string> allowed = SplitAtCommas(Lower(argv[++i]));
       const auto imported = ImportedDlls(program, pe);
@@ -160,6 +197,8 @@ int main(int argc, char** argv) {
       Fail("unknown option " + option);
     }
   }
+
+  if (signedProgram) CheckSignaturePlace(program, pe, optional);
 
   const std::uint32_t linked = U32(program, pe + 8);
   if (linked != timeStamp) {

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -18,15 +19,11 @@ std::map<std::string, Scenario>& Scenarios() {
 
 bool failed = false;
 
-// Writes the whole screen as a 24-bit BMP to the file that QVD_FAILURE_SCREEN names.
-void SaveScreenAtFailure() {
-  const char* path = std::getenv("QVD_FAILURE_SCREEN");
-  if (path == nullptr || *path == '\0') return;
-  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const std::vector<Pixel> pixels = CaptureScreen(screen);
-  const int width = screen.right;
-  const int height = screen.bottom;
-  if (pixels.size() != static_cast<std::size_t>(width) * height) return;
+// Writes pixels (top row first) as a 24-bit BMP.
+bool WriteBitmap(const std::string& path, const std::vector<Pixel>& pixels, int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) {
+    return false;
+  }
   const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
   BITMAPFILEHEADER file{};
   BITMAPINFOHEADER info{};
@@ -50,11 +47,41 @@ void SaveScreenAtFailure() {
     }
     bytes += row;
   }
-  HANDLE out = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return;
+  HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  const BOOL done =
+      WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(out);
+  return done && written == bytes.size();
+}
+
+// Saves the whole screen to the file that QVD_FAILURE_SCREEN names.
+void SaveScreenAtFailure() {
+  const char* path = std::getenv("QVD_FAILURE_SCREEN");
+  if (path == nullptr || *path == '\0') return;
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  WriteBitmap(path, CaptureScreen(screen), screen.right, screen.bottom);
+}
+
+// The folder for pictures, as a Windows path ending with a backslash; empty when none is wanted.
+std::string PictureFolder() {
+  const char* folder = std::getenv("QVD_SCREENSHOTS");
+  if (folder == nullptr || *folder == '\0') return {};
+  std::string path = folder;
+  if (path.front() == '/') path = "Z:" + path;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  if (path.back() != '\\') path += '\\';
+  return path;
+}
+
+bool SamePixels(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const Pixel& p, const Pixel& q) {
+           return p.red == q.red && p.green == q.green && p.blue == q.blue;
+         });
 }
 
 struct TopWindowSearch {
@@ -72,6 +99,22 @@ BOOL CALLBACK FindTop(HWND window, LPARAM parameter) {
     if (owner != search->processId) return TRUE;
   }
   if (TextOf(window) != *search->title) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+struct TitleStartSearch {
+  const std::string* titleStart;
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK FindByTitleStart(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<TitleStartSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+  if (TitleOf(window).rfind(*search->titleStart, 0) != 0) return TRUE;
   search->found = window;
   return FALSE;
 }
@@ -181,6 +224,18 @@ HWND WaitForWindow(const std::string& title, int milliseconds, DWORD processId) 
     ::Sleep(20);
   } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
   return nullptr;
+}
+
+std::string TitleOf(HWND window) {
+  char title[512] = {};
+  GetWindowTextA(window, title, sizeof(title));
+  return title;
+}
+
+HWND FindWindowByTitleStart(DWORD processId, const std::string& titleStart) {
+  TitleStartSearch search{&titleStart, processId, nullptr};
+  EnumWindows(FindByTitleStart, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 bool WaitForWindowGone(const std::string& title, int milliseconds) {
@@ -475,6 +530,31 @@ std::vector<Pixel> CaptureScreen(const RECT& area) {
   if (memory != nullptr) DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return pixels;
+}
+
+bool PicturesWanted() {
+  return !PictureFolder().empty();
+}
+
+void SavePicture(HWND window, const std::string& name) {
+  const std::string folder = PictureFolder();
+  if (folder.empty()) return;
+  RECT frame{};
+  if (!Check(GetWindowRect(window, &frame) != 0, "the window for the picture " + name)) return;
+  // A window still painting shows two different pictures in a row.
+  std::vector<Pixel> pixels = CaptureScreen(frame);
+  const DWORD start = GetTickCount();
+  for (;;) {
+    ::Sleep(100);
+    std::vector<Pixel> again = CaptureScreen(frame);
+    const bool steady = SamePixels(pixels, again);
+    pixels = std::move(again);
+    if (steady || GetTickCount() - start > 3000) break;
+  }
+  MakeFolders(folder);
+  const std::string path = folder + name + ".bmp";
+  Check(WriteBitmap(path, pixels, frame.right - frame.left, frame.bottom - frame.top),
+        "the picture " + path + " is saved");
 }
 
 }  // namespace e2e

@@ -58,6 +58,12 @@ void Kill(const Process& process);
 // A visible top-level window with exactly this title (of the process, when given).
 HWND WaitForWindow(const std::string& title, int milliseconds, DWORD processId = 0);
 HWND FindTopWindow(const std::string& title, DWORD processId = 0);
+// The title of another process's window as the system keeps it, read without sending the window
+// a message: a busy process that handles none is neither waited for nor disturbed.
+std::string TitleOf(HWND window);
+// The first visible top-level window of the process whose title (by TitleOf) begins with the
+// text; null when there is none.
+HWND FindWindowByTitleStart(DWORD processId, const std::string& titleStart);
 // Waits until no visible window of the title is left.
 bool WaitForWindowGone(const std::string& title, int milliseconds);
 std::vector<HWND> Descendants(HWND window);
@@ -127,6 +133,15 @@ struct Pixel {
 // What the screen shows in a rectangle (screen coordinates), row by row, copied with BitBlt
 // from the desktop's device context; empty when it cannot be had.
 std::vector<Pixel> CaptureScreen(const RECT& area);
+
+// ---- Pictures for the README ----------------------------------------------------------------
+
+// Whether the environment variable QVD_SCREENSHOTS names a folder (a Linux or a Windows path)
+// for pictures of the windows a scenario passes.
+bool PicturesWanted();
+// When pictures are wanted: saves what the screen shows of the window, its frame included, as
+// NAME.bmp in that folder, once the picture has stopped changing (or after a few seconds).
+void SavePicture(HWND window, const std::string& name);
 
 // ---- Implementation of the template -----------------------------------------------------
 

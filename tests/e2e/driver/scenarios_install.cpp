@@ -78,6 +78,7 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   e2e::CheckEqual(fields.folder, "PROGRAM FILES\\", "the folder field");
   e2e::CheckEqual(fields.own, "QVDLumorak\\", "the own-folder field");
   e2e::Check(fields.okEnabled, "OK can be pressed");
+  e2e::SavePicture(dialog, "target_dialog");
   HWND tree = FolderTreeOf(dialog);
   if (e2e::Check(tree != nullptr, "the dialog has a folder tree")) {
     e2e::Check(HasStyle(tree, TVS_HASLINES) && !HasStyle(tree, TVS_HASBUTTONS),

@@ -234,12 +234,14 @@ bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& o
     return false;
   }
   e2e::Sleep(300);  // the wizard reads the choice on the click's event
+  e2e::SavePicture(wizard, "wizard");
   e2e::Click(next);
   if (option != "installieren") return true;
   HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", kLong, setup.id);
   if (!e2e::Check(licence != nullptr, "the licence agreement is shown")) return false;
   HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
   if (!e2e::Check(accept != nullptr, "the licence window has Akzeptieren")) return false;
+  e2e::SavePicture(licence, "licence");
   e2e::Click(accept);
   return true;
 }
@@ -328,6 +330,12 @@ void AnswerStartQuestion(const e2e::Process& setup, bool start) {
   if (!e2e::Check(question != nullptr, "the start question is shown")) return;
   HWND button = e2e::WaitForControl(question, "Button", start ? "Ja" : "Nein");
   if (!e2e::Check(button != nullptr, "the start question has its buttons")) return;
+  e2e::SavePicture(question, "start_question");
+  // Now that the setup handles messages again, the progress window beside the question shows
+  // its last state as painted; while the engine works, Wine may leave a change unshown.
+  if (HWND progress = e2e::FindWindowByTitleStart(setup.id, "Installationsfortschritt")) {
+    e2e::SavePicture(progress, "progress");
+  }
   e2e::Click(button);
   e2e::ExpectExitCodeZero(setup, start ? "Ja to the start question" : "Nein to the start question");
 }

@@ -1,9 +1,30 @@
 #include "setup_steps.h"
 
 namespace e2e {
+namespace {
+
+// Whether the show has reached its last phase, where it holds its one band at y = 457 with the
+// card beside it: the accent colour there and not in the row above.
+bool WaitForIntroHold(HWND intro) {
+  const auto accent = [](const Pixel& pixel) {
+    return pixel.red > 200 && pixel.green < 40 && pixel.blue < 40;
+  };
+  const DWORD start = GetTickCount();
+  do {
+    const RECT client = ClientRectOnScreen(intro);
+    const std::vector<Pixel> column =
+        CaptureScreen({client.left + 31, client.top + 456, client.left + 32, client.top + 458});
+    if (column.size() == 2 && !accent(column[0]) && accent(column[1])) return true;
+    ::Sleep(20);
+  } while (GetTickCount() - start < 60000);
+  return Check(false, "the intro reaches its last phase");
+}
+
+}  // namespace
 
 HWND PassIntroToWizard(const Process& setup, int milliseconds) {
   HWND intro = WaitForWindow(kIntroTitle, milliseconds, setup.id);
+  if (intro != nullptr && PicturesWanted() && WaitForIntroHold(intro)) SavePicture(intro, "intro");
   if (Check(intro != nullptr, "the intro is shown")) PressKey(intro, VK_ESCAPE);
   HWND wizard = WaitForWindow(kWizardTitle, milliseconds, setup.id);
   Check(wizard != nullptr, "the wizard follows the intro");
