@@ -6,38 +6,39 @@ namespace {
 constexpr platform::FileError kWriteFault = 29;
 }  // namespace
 
-int FileBarValue(std::uint64_t written, std::uint64_t size) {
+int FileBarValue(std::size_t written, std::size_t size) {
   if (size == 0) return 100;
-  const std::uint64_t hundredth = size / 100;
-  const std::uint64_t value = hundredth == 0 ? written * 100 / size : written / hundredth;
+  const std::size_t hundredth = size / 100;
+  // written * 100 only where the size is under 100 bytes, so no product outgrows the size.
+  const std::size_t value = hundredth == 0 ? written * 100 / size : written / hundredth;
   return value > 100 ? 100 : static_cast<int>(value);
 }
 
-std::uint64_t NextFileBarChange(std::uint64_t written, std::uint64_t size) {
+std::size_t NextFileBarChange(std::size_t written, std::size_t size) {
   const int value = FileBarValue(written, size);
   if (value >= 100 || written >= size) return size;
-  const std::uint64_t hundredth = size / 100;
-  const std::uint64_t next = static_cast<std::uint64_t>(value) + 1;
+  const std::size_t hundredth = size / 100;
+  const std::size_t next = static_cast<std::size_t>(value) + 1;
   // The smallest count whose value reaches the next one.
-  const std::uint64_t change = hundredth == 0 ? (next * size + 99) / 100 : next * hundredth;
+  const std::size_t change = hundredth == 0 ? (next * size + 99) / 100 : next * hundredth;
   return change < size ? change : size;
 }
 
 CopyResult CopyWithProgress(const platform::FileHandle& file, platform::ByteView bytes,
                             const ProgressWindow& progress) {
   CopyResult result;
+  std::size_t written = 0;
   int shown = 0;
-  while (result.bytesWritten < bytes.size) {
-    const std::uint64_t blockEnd = NextFileBarChange(result.bytesWritten, bytes.size);
-    const std::size_t block = static_cast<std::size_t>(blockEnd - result.bytesWritten);
-    const platform::Transfer transfer =
-        platform::WriteToFile(file, bytes.data + result.bytesWritten, block);
-    result.bytesWritten += transfer.bytes;
+  while (written < bytes.size) {
+    const std::size_t block = NextFileBarChange(written, bytes.size) - written;
+    const platform::Transfer transfer = platform::WriteToFile(file, bytes.data + written, block);
+    written += transfer.bytes;
+    result.bytesWritten = written;
     if (transfer.bytes != block) {
       result.error = transfer.error != platform::ERROR_SUCCESS ? transfer.error : kWriteFault;
       return result;
     }
-    const int value = FileBarValue(result.bytesWritten, bytes.size);
+    const int value = FileBarValue(written, bytes.size);
     if (value != shown) {
       SetFileBar(progress, value);
       shown = value;

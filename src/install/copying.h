@@ -1,6 +1,7 @@
 // Copying a payload item into an open file while the file bar follows it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "install/progress_window.h"
@@ -12,9 +13,11 @@ namespace install {
 // The file bar after `written` of `size` bytes: the bytes written divided by one hundredth of
 // the size, both whole numbers, at most 100. An item under 100 bytes has no hundredth; its bar
 // shows the whole percentage written instead (written * 100 / size), so it too ends at 100.
-int FileBarValue(std::uint64_t written, std::uint64_t size);
+// The counts are those of an item held in memory, so they are machine words: on 32-bit Windows
+// every division here stays a 32-bit one.
+int FileBarValue(std::size_t written, std::size_t size);
 // The first count after `written` at which FileBarValue changes; size when it no longer does.
-std::uint64_t NextFileBarChange(std::uint64_t written, std::uint64_t size);
+std::size_t NextFileBarChange(std::size_t written, std::size_t size);
 
 struct CopyResult {
   std::uint64_t bytesWritten = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/wide_division.h"
+
 namespace platform {
 namespace {
 
@@ -167,28 +169,45 @@ std::vector<Contribution> Contributions(int source, int target) {
   std::vector<Contribution> list(static_cast<std::size_t>(target));
   const std::int64_t s = source;
   const std::int64_t t = target;
-  for (std::int64_t x = 0; x < t; ++x) {
+  // Shrinking: the first source pixel of target pixel x is x * source / target, kept as a
+  // quotient and remainder that grow by source / target with each x, so that the products
+  // (beyond 32 bits for large pictures) are never divided.
+  const int step = source / target;
+  const int stepRest = source % target;
+  int firstPixel = 0;
+  int firstRest = 0;
+  for (int x = 0; x < target; ++x) {
     Contribution& c = list[static_cast<std::size_t>(x)];
     if (target < source) {
+      int nextPixel = firstPixel + step;
+      int nextRest = firstRest + stepRest;
+      if (nextRest >= target) {
+        nextRest -= target;
+        ++nextPixel;
+      }
+      // The last pixel holds the area's last unit, (x + 1) * source - 1.
+      const int lastPixel = nextRest > 0 ? nextPixel : nextPixel - 1;
       const std::int64_t begin = x * s;
       const std::int64_t end = begin + s;
-      const std::int64_t firstPixel = begin / t;
-      const std::int64_t lastPixel = (end - 1) / t;
-      c.first = static_cast<int>(firstPixel);
+      c.first = firstPixel;
       c.divisor = static_cast<std::uint32_t>(s);
       for (std::int64_t i = firstPixel; i <= lastPixel; ++i) {
         const std::int64_t overlap = std::min(end, (i + 1) * t) - std::max(begin, i * t);
         c.weights.push_back(static_cast<std::uint32_t>(overlap));
       }
+      firstPixel = nextPixel;
+      firstRest = nextRest;
     } else {
-      const std::int64_t denominator = 2 * t;
-      const std::int64_t numerator = std::max<std::int64_t>((2 * x + 1) * s - t, 0);
-      const std::int64_t i0 = numerator / denominator;
-      const std::int64_t fraction = numerator - i0 * denominator;
-      c.first = static_cast<int>(i0);
+      // The target is at most kMaxImageSide and the source no larger: every number fits 32 bits.
+      static_assert(2 * kMaxImageSide * kMaxImageSide <= 0x7FFFFFFF);
+      const int denominator = 2 * target;
+      const int numerator = std::max((2 * x + 1) * source - target, 0);
+      const int i0 = numerator / denominator;
+      const int fraction = numerator - i0 * denominator;
+      c.first = i0;
       c.divisor = static_cast<std::uint32_t>(denominator);
       c.weights.push_back(static_cast<std::uint32_t>(denominator - fraction));
-      if (i0 + 1 < s) {
+      if (i0 + 1 < source) {
         c.weights.push_back(static_cast<std::uint32_t>(fraction));
       } else {
         c.weights.front() = static_cast<std::uint32_t>(denominator);
@@ -196,6 +215,14 @@ std::vector<Contribution> Contributions(int source, int target) {
     }
   }
   return list;
+}
+
+// A channel's sum divided by its divisor, rounded to the nearest.
+std::uint32_t RoundedQuotient(std::uint32_t sum, std::uint32_t divisor) {
+  return (sum + divisor / 2) / divisor;
+}
+std::uint64_t RoundedQuotient(std::uint64_t sum, std::uint64_t divisor) {
+  return DivideWide(sum + divisor / 2, divisor).quotient;
 }
 
 // The pass down the columns: weights the across sums of the contributing rows and divides once,
@@ -216,9 +243,9 @@ void SumDown(const std::vector<std::uint32_t>& sums, const std::vector<Contribut
         for (int c = 0; c < 3; ++c)
           channel[c] += static_cast<Sum>(in[c]) * r.weights[k];
       }
-      image.At(x, y) = Colour{static_cast<std::uint8_t>((channel[0] + divisor / 2) / divisor),
-                              static_cast<std::uint8_t>((channel[1] + divisor / 2) / divisor),
-                              static_cast<std::uint8_t>((channel[2] + divisor / 2) / divisor)};
+      image.At(x, y) = Colour{static_cast<std::uint8_t>(RoundedQuotient(channel[0], divisor)),
+                              static_cast<std::uint8_t>(RoundedQuotient(channel[1], divisor)),
+                              static_cast<std::uint8_t>(RoundedQuotient(channel[2], divisor))};
     }
   }
 }
@@ -261,7 +288,7 @@ std::optional<Image> ScaleSmooth(const Image& source, int width, int height) {
   // A channel's undivided sum is at most 255 times its divisor. Where every sum fits 32 bits
   // (pictures up to a few thousand pixels a side), the division is done in 32 bits: the intro
   // scales its growing picture in every frame, and a 64-bit division costs several times more
-  // (on 32-bit Windows it is a library call).
+  // (on 32-bit Windows it goes one bit at a time).
   std::uint64_t columnDivisor = 0;
   std::uint64_t rowDivisor = 0;
   for (const Contribution& c : columns)

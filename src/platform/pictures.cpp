@@ -1,8 +1,7 @@
 #include "platform/pictures.h"
 
-#include <map>
-
 #include "platform/files.h"
+#include "platform/numbered.h"
 
 namespace platform {
 namespace {
@@ -13,7 +12,7 @@ struct StoredPicture {
 };
 
 struct PictureStore {
-  std::map<int, StoredPicture> pictures;
+  Numbered<int, StoredPicture> pictures;
   std::uintptr_t nextHandle = 1;
 };
 
@@ -25,16 +24,17 @@ PictureStore& Store() {
 }  // namespace
 
 void StorePicture(int number, Image image) {
-  Store().pictures[number] = StoredPicture{std::move(image), Store().nextHandle++};
+  PictureStore& store = Store();
+  NumberedSlot(store.pictures, number) = StoredPicture{std::move(image), store.nextHandle++};
 }
 
 Image* FindPicture(int number) {
-  auto it = Store().pictures.find(number);
-  return it == Store().pictures.end() ? nullptr : &it->second.image;
+  StoredPicture* stored = FindNumbered(Store().pictures, number);
+  return stored == nullptr ? nullptr : &stored->image;
 }
 
 void FreePicture(int number) {
-  Store().pictures.erase(number);
+  EraseNumbered(Store().pictures, number);
 }
 
 void FreeAllPictures() {
@@ -42,8 +42,8 @@ void FreeAllPictures() {
 }
 
 std::uintptr_t PictureHandle(int number) {
-  auto it = Store().pictures.find(number);
-  return it == Store().pictures.end() ? 0 : it->second.handle;
+  const StoredPicture* stored = FindNumbered(Store().pictures, number);
+  return stored == nullptr ? 0 : stored->handle;
 }
 
 std::optional<Image> LoadBmpFile(const std::string& path) {

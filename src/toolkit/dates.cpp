@@ -1,39 +1,52 @@
 #include "toolkit/dates.h"
 
+#include "platform/wide_division.h"
+
 namespace toolkit {
 namespace {
 
-// Days since 1970-01-01 of a date in the proleptic Gregorian calendar, and back.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
+// Days since 1970-01-01 of a date in the proleptic Gregorian calendar, and back. Only the
+// count of days needs 64 bits; everything within one 400-year era fits 32, so no 64-bit number
+// is ever divided but by DivideWide.
+std::int64_t DaysFromCivil(int year, int month, int day) {
   year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const int yearOfEra = year - era * 400;
+  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return std::int64_t{era} * 146097 + dayOfEra - 719468;
+}
+
+// value / divisor rounded towards minus infinity; the remainder (0 .. divisor - 1) is returned.
+int FloorDivide(std::int64_t value, int divisor, std::int64_t& quotient) {
+  if (value >= 0) {
+    const platform::WideQuotient step = platform::DivideWide(static_cast<std::uint64_t>(value),
+                                                             static_cast<std::uint64_t>(divisor));
+    quotient = static_cast<std::int64_t>(step.quotient);
+    return static_cast<int>(step.remainder);
+  }
+  // -1 - value is not negative and cannot overflow, even for the smallest value.
+  const platform::WideQuotient step = platform::DivideWide(static_cast<std::uint64_t>(-1 - value),
+                                                           static_cast<std::uint64_t>(divisor));
+  quotient = -1 - static_cast<std::int64_t>(step.quotient);
+  return divisor - 1 - static_cast<int>(step.remainder);
 }
 
 platform::LocalDateTime CivilFromSeconds(std::int64_t seconds) {
-  std::int64_t days = seconds / 86400;
-  std::int64_t rest = seconds % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --days;
-  }
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const std::int64_t dayOfEra = days - era * 146097;
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  std::int64_t days = 0;
+  const int rest = FloorDivide(seconds, 86400, days);
+  std::int64_t era = 0;
+  const int dayOfEra = FloorDivide(days + 719468, 146097, era);
+  const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int monthIndex = (5 * dayOfYear + 2) / 153;
   platform::LocalDateTime time;
-  time.day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  time.month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+  time.day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+  time.month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
   time.year = static_cast<int>(yearOfEra + era * 400 + (time.month <= 2 ? 1 : 0));
-  time.hour = static_cast<int>(rest / 3600);
-  time.minute = static_cast<int>(rest % 3600 / 60);
-  time.second = static_cast<int>(rest % 60);
+  time.hour = rest / 3600;
+  time.minute = rest % 3600 / 60;
+  time.second = rest % 60;
   return time;
 }
 

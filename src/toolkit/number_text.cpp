@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/wide_division.h"
+
 namespace toolkit {
 
 std::string DecimalText(std::int64_t number) {
@@ -11,8 +13,9 @@ std::string DecimalText(std::int64_t number) {
   char digits[21];
   int length = 0;
   do {
-    digits[length++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
+    const platform::WideQuotient step = platform::DivideWide(magnitude, 10);
+    digits[length++] = static_cast<char>('0' + step.remainder);
+    magnitude = step.quotient;
   } while (magnitude != 0);
   std::string text;
   if (number < 0) text += '-';
@@ -27,9 +30,13 @@ std::int64_t LeadingDecimalValue(const std::string& text) {
     ++i;
   std::int64_t value = 0;
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  // value * 10 + digit would pass kMax: both parts of kMax are constants, so nothing is divided
+  // at run time.
+  constexpr std::int64_t kMaxTens = kMax / 10;
+  constexpr int kMaxLastDigit = static_cast<int>(kMax % 10);
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     const int digit = text[i] - '0';
-    if (value > (kMax - digit) / 10) return kMax;
+    if (value > kMaxTens || (value == kMaxTens && digit > kMaxLastDigit)) return kMax;
     value = value * 10 + digit;
   }
   return value;

@@ -10,13 +10,16 @@ constexpr const char* kGradientError = "ERROR, can´t create gradient";
 
 platform::BrushId lastGradientBrush = 0;
 
-// a * b / c rounded to the nearest integer, halves away from zero, as MulDiv does.
+// a * b / c rounded to the nearest integer, halves away from zero, as MulDiv does. Here a is a
+// step (0..255), b a colour span (-255..255) or a side of a picture (1..kMaxImageSide) and c the
+// number of steps (2..255): every number stays far inside 32 bits.
+static_assert(2 * 255 * platform::kMaxImageSide + 2 * 255 <= 0x7FFFFFFF);
 int MulDiv(int a, int b, int c) {
-  const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  const std::int64_t magnitude = product < 0 ? -product : product;
-  const std::int64_t divisor = c < 0 ? -static_cast<std::int64_t>(c) : c;
-  const std::int64_t rounded = (2 * magnitude + divisor) / (2 * divisor);
-  return static_cast<int>((product < 0) != (c < 0) ? -rounded : rounded);
+  const int product = a * b;
+  const int magnitude = product < 0 ? -product : product;
+  const int divisor = c < 0 ? -c : c;
+  const int rounded = (2 * magnitude + divisor) / (2 * divisor);
+  return (product < 0) != (c < 0) ? -rounded : rounded;
 }
 
 std::uint8_t Channel(int value) {

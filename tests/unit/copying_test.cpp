@@ -109,4 +109,24 @@ TEST(FileBar, BlocksEndWhereTheValueChanges) {
   }
 }
 
+// The largest item a 32-bit setup can hold: the bar still goes by whole hundredths (a plain
+// percentage would show 99 at 4294967200), and no block end passes the size.
+TEST(FileBar, KeepsTheHundredthsRuleAtTheLargestItem) {
+  const std::size_t size = 4294967295u;  // hundredth 42949672
+  const struct {
+    std::size_t written;
+    int value;
+    std::size_t next;
+  } cases[] = {
+      {0, 0, 42949672},         {42949671, 0, 42949672},
+      {42949672, 1, 85899344},  {4294967199u, 99, 4294967200u},
+      {4294967200u, 100, size}, {size, 100, size},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(install::FileBarValue(c.written, size), c.value);
+    EXPECT_EQ(install::NextFileBarChange(c.written, size), c.next);
+  }
+}
+
 }  // namespace

@@ -35,4 +35,23 @@ TEST(FormatDate, RoundTripsEveryDayOfALeapYear) {
   }
 }
 
+// Dates before 1970 and far from it: the seconds are negative or beyond 32 bits, and the
+// 400-year eras are counted down as well as up.
+TEST(FormatDate, RoundTripsDatesOfEveryEraAndBefore1970) {
+  constexpr const char* kMask = "%dd.%mm.%yyyy - %hh:%ii:%ss";
+  const struct {
+    const char* text;
+    std::int64_t seconds;
+  } cases[] = {
+      {"01.01.0000 - 00:00:00", -62167219200}, {"29.02.0000 - 23:59:59", -62162035201},
+      {"01.03.1600 - 12:00:00", -11670868800}, {"31.12.1969 - 23:59:59", -1},
+      {"31.12.1969 - 00:00:00", -86400},       {"01.01.1970 - 00:00:00", 0},
+      {"28.02.2100 - 00:00:01", 4107456001},   {"31.12.9999 - 23:59:59", 253402300799},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(toolkit::ParseDate(kMask, c.text), c.seconds) << c.text;
+    EXPECT_EQ(toolkit::FormatDate(kMask, c.seconds), c.text) << c.seconds;
+  }
+}
+
 }  // namespace

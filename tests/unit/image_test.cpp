@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bmp_fixture.h"
 
 namespace {
@@ -139,6 +141,18 @@ TEST(ScaleSmooth, KeepsAnImageOfTheSameSizeAndAPlainColour) {
     EXPECT_EQ(scaled->pixels,
               std::vector<Colour>(static_cast<std::size_t>(width) * height, Colour{7, 77, 177}));
   }
+}
+
+// So wide a source that a channel's sum outgrows 32 bits before it is divided: the result is
+// still the exact average, rounded.
+TEST(ScaleSmooth, AveragesExactlyWhereTheSumsPass32Bits) {
+  Image wide;
+  wide.width = 9000000;
+  wide.height = 1;
+  wide.pixels.assign(9000000, kBlack);
+  std::fill(wide.pixels.begin(), wide.pixels.begin() + 4500000, kWhite);
+  EXPECT_EQ(platform::ScaleSmooth(wide, 3, 1)->pixels,
+            (std::vector<Colour>{kWhite, {128, 128, 128}, kBlack}));
 }
 
 TEST(ScaleSmooth, RefusesEmptySourcesAndImpossibleSizes) {

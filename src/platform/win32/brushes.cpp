@@ -14,7 +14,7 @@ BrushId Keep(win32::BrushEntry entry) {
   const HBRUSH brush = entry.brush.get();
   if (brush == nullptr) return 0;
   const BrushId id = reinterpret_cast<BrushId>(brush);
-  Gui().brushes[id] = std::move(entry);
+  NumberedSlot(Gui().brushes, id) = std::move(entry);
   return id;
 }
 
@@ -46,24 +46,24 @@ BrushId MakePatternBrush(int picture) {
 }
 
 void FreeBrush(BrushId brush) {
-  auto it = Gui().brushes.find(brush);
-  if (it == Gui().brushes.end()) return;
-  if (Gui().classBackground == it->second.brush.get()) {
+  const win32::BrushEntry* entry = FindNumbered(Gui().brushes, brush);
+  if (entry == nullptr) return;
+  if (Gui().classBackground == entry->brush.get()) {
     // No window may paint with a deleted brush: the class falls back to the system colour.
     Gui().classBackground = nullptr;
     if (!Gui().windows.empty()) {
-      win32::SetClassBackground(Gui().windows.begin()->second.handle.get(), nullptr);
+      win32::SetClassBackground(Gui().windows.front().value.handle.get(), nullptr);
     }
   }
-  Gui().brushes.erase(it);
+  EraseNumbered(Gui().brushes, brush);
 }
 
 bool SetWindowBackground(WindowNumber number, BrushId brush) {
   const HWND window = win32::WindowHandleOf(number);
   if (window == nullptr) return false;
-  auto it = Gui().brushes.find(brush);
-  if (brush != 0 && it == Gui().brushes.end()) return false;
-  Gui().classBackground = brush != 0 ? it->second.brush.get() : nullptr;
+  const win32::BrushEntry* entry = FindNumbered(Gui().brushes, brush);
+  if (brush != 0 && entry == nullptr) return false;
+  Gui().classBackground = brush != 0 ? entry->brush.get() : nullptr;
   win32::SetClassBackground(window, Gui().classBackground);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   return true;

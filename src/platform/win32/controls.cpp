@@ -158,7 +158,7 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   }
   if (layout.kind == ControlKind::ProgressBar) SendMessageA(control.handle, PBM_SETRANGE32, 0, 100);
   const HWND handle = control.handle;
-  Gui().controls.emplace(id, std::move(control));
+  NumberedSlot(Gui().controls, id) = std::move(control);
   // Filled once it is known as a folder tree: opening its entries notifies the window.
   if (layout.kind == ControlKind::FolderTree) win32::OpenFolderTreeAt(handle, layout.text);
   return id;

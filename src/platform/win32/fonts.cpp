@@ -35,8 +35,8 @@ GdiObject<HFONT> MakeFont(const std::string& face, int points, std::uint32_t sty
 
 HFONT FontHandleOf(int font) {
   if (font == -1) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  auto it = Gui().fonts.find(font);
-  return it == Gui().fonts.end() ? nullptr : it->second.get();
+  const GdiObject<HFONT>* loaded = FindNumbered(Gui().fonts, font);
+  return loaded == nullptr ? nullptr : loaded->get();
 }
 
 }  // namespace win32
@@ -45,7 +45,7 @@ bool LoadFont(FontNumber number, const std::string& face, int points, std::uint3
   if (number < 0) return false;
   win32::GdiObject<HFONT> font = win32::MakeFont(face, points, style);
   if (font.get() == nullptr) return false;
-  win32::GdiObject<HFONT>& slot = Gui().fonts[number];
+  win32::GdiObject<HFONT>& slot = NumberedSlot(Gui().fonts, number);
   const win32::GdiObject<HFONT> earlier(slot.release());  // deleted once no control uses it
   slot.reset(font.release());
   if (earlier.get() != nullptr) SwitchControlsOfFont(number, number);
@@ -55,11 +55,11 @@ bool LoadFont(FontNumber number, const std::string& face, int points, std::uint3
 void FreeFont(FontNumber number) {
   if (!IsFontLoaded(number)) return;
   SwitchControlsOfFont(number, -1);
-  Gui().fonts.erase(number);
+  EraseNumbered(Gui().fonts, number);
 }
 
 bool IsFontLoaded(FontNumber number) {
-  return Gui().fonts.count(number) != 0;
+  return FindNumbered(Gui().fonts, number) != nullptr;
 }
 
 }  // namespace platform

@@ -43,10 +43,10 @@ void InitialiseGui() {
 void ReleaseGui() {
   GuiState& gui = Gui();
   while (!gui.windows.empty())
-    platform::CloseWindow(gui.windows.begin()->first);
+    platform::CloseWindow(gui.windows.front().number);
   gui.controls.clear();
   while (!gui.brushes.empty())
-    platform::FreeBrush(gui.brushes.begin()->first);
+    platform::FreeBrush(gui.brushes.front().number);
   gui.fonts.clear();
   gui.events.clear();
   gui.richEdit.reset();

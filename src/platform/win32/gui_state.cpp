@@ -12,8 +12,7 @@ GuiState& Gui() {
 }
 
 WindowEntry* FindWindowEntry(WindowNumber number) {
-  auto it = Gui().windows.find(number);
-  return it == Gui().windows.end() ? nullptr : &it->second;
+  return FindNumbered(Gui().windows, number);
 }
 
 WindowNumber NumberOfWindow(HWND window) {
@@ -26,8 +25,7 @@ WindowNumber NumberOfWindow(HWND window) {
 }
 
 ControlEntry* FindControlEntry(ControlId control) {
-  auto it = Gui().controls.find(control);
-  return it == Gui().controls.end() ? nullptr : &it->second;
+  return FindNumbered(Gui().controls, control);
 }
 
 ControlId ControlIdOf(HWND control) {
@@ -48,10 +46,10 @@ void ForgetWindow(HWND window) {
 
 void ForgetWindowNumber(WindowNumber number) {
   GuiState& gui = Gui();
-  std::erase_if(gui.controls, [number](const auto& item) { return item.second.window == number; });
+  std::erase_if(gui.controls, [number](const auto& item) { return item.value.window == number; });
   // What happened in it before it went is no longer anybody's business.
   std::erase_if(gui.events, [number](const Event& event) { return event.window == number; });
-  gui.windows.erase(number);
+  EraseNumbered(gui.windows, number);
 }
 
 HWND WindowHandleOf(int number) {

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/gui.h"
 #include "platform/image.h"
+#include "platform/numbered.h"
 
 #include "platform/win32/handles.h"
 
@@ -59,10 +59,10 @@ struct BrushEntry {
 };
 
 struct GuiState {
-  std::map<WindowNumber, WindowEntry> windows;
-  std::map<ControlId, ControlEntry> controls;
-  std::map<FontNumber, GdiObject<HFONT>> fonts;
-  std::map<BrushId, BrushEntry> brushes;
+  Numbered<WindowNumber, WindowEntry> windows;
+  Numbered<ControlId, ControlEntry> controls;  // ids only grow: new ones go to the end
+  Numbered<FontNumber, GdiObject<HFONT>> fonts;
+  Numbered<BrushId, BrushEntry> brushes;
   // The background brush of the window class (null: the system's face colour). Set on every
   // window made, so that a brush freed meanwhile is never painted with.
   HBRUSH classBackground = nullptr;

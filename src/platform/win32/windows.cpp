@@ -41,7 +41,7 @@ bool OpenWindow(WindowNumber number, const WindowSpec& layout) {
       win32::WindowHandleOf(layout.owner), nullptr, GetModuleHandleA(nullptr), nullptr);
   if (window == nullptr) return false;
   win32::SetClassBackground(window, Gui().classBackground);
-  Gui().windows[number].handle.reset(window);
+  NumberedSlot(Gui().windows, number).handle.reset(window);
   if (!(layout.style & kWindowHidden)) {
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
