@@ -12,3 +12,9 @@ extern "C" [[noreturn]] __attribute__((stdcall)) void SetupStart() {
   __main();
   driver::RunSetup();
 }
+
+// Statics with destructors register them with atexit, which the link points here. The setup
+// leaves only through ExitProcess, which runs no such handlers, so none is kept.
+extern "C" int SetupIgnoreExitHandler(void (*)()) {
+  return 0;
+}
