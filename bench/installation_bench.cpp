@@ -1,10 +1,11 @@
-// The installation beside its fixed pauses: copying the main program with its file bar, and a
-// whole installation on the stand-in, whose pauses cost no time.
+// The installation beside its fixed pauses: copying the main program with its file bar, a whole
+// installation on the stand-in, whose pauses cost no time, and the start-up check of the items.
 #include <benchmark/benchmark.h>
 
 #include "install/copying.h"
 #include "install/installation_engine.h"
 #include "install/payload.h"
+#include "install/payload_check.h"
 #include "install/progress_window.h"
 #include "platform/files.h"
 #include "platform/gui.h"
@@ -69,5 +70,21 @@ void WholeInstallation(benchmark::State& state) {
   state.counters["virtual_ms"] = static_cast<double>(headless::Now());
 }
 BENCHMARK(WholeInstallation)->Unit(benchmark::kMillisecond);
+
+// The start-up check of the six items against their build digests, at the sizes of a release
+// whose main program is 1.3 MB.
+void CheckPayload(benchmark::State& state) {
+  headless::Reset();
+  const std::size_t sizes[] = {kMainProgramSize, 39936, 41889, 34678, 52606, 271078};
+  std::size_t total = 0;
+  for (int item = 0; item < 6; ++item) {
+    headless::SetEmbeddedItem(item, Bytes(sizes[item]));
+    total += sizes[item];
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(install::PayloadIsIntact());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
+}
+BENCHMARK(CheckPayload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
