@@ -11,6 +11,7 @@
 #include "contract.h"
 #include "platform/files.h"
 #include "platform/win32/windows_api.h"
+#include "wine_host.h"
 
 namespace contract {
 namespace {
@@ -26,55 +27,17 @@ std::vector<std::string>& UnixLinks() {
   return links;
 }
 
-// The Linux path behind a Windows path; empty when not under Wine.
-std::string UnixPath(const std::string& path) {
-  using Convert = char*(__cdecl*)(const wchar_t*);
-  const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-  if (convert == nullptr) return {};
-  std::wstring wide(path.size(), L'\0');
-  MultiByteToWideChar(1252, 0, path.data(), static_cast<int>(path.size()), wide.data(),
-                      static_cast<int>(wide.size()));
-  char* unix = convert(wide.c_str());
-  if (unix == nullptr) return {};
-  std::string result = unix;
-  HeapFree(GetProcessHeap(), 0, unix);
-  return result;
-}
+using wine_host::UnixPath;
 
 std::string Quoted(const std::string& text) {
-  return "'" + text + "'";
+  return wine_host::ShellQuoted(text);
 }
 
-// Runs a shell command on the host and waits (up to 30 s) for its note: true when it succeeded.
+// Runs a shell command on the host; its note goes into the scratch folder.
 bool RunOnHost(const std::string& command) {
-  const std::string note = ScratchFolder() + "host-command-done.txt";
-  platform::RemoveFile(note);
-  const std::string unixNote = UnixPath(note);
-  if (unixNote.empty()) return false;
-  std::string line = "/bin/sh -c \"if " + command + "; then echo ok > " + Quoted(unixNote) +
-                     "; else echo failed > " + Quoted(unixNote) + "; fi\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
   // Wine keeps a handle of its own, some time after, for each start of a Linux program.
   ::testing::Test::RecordProperty("kernelHandlesUnchecked", "starts Linux programs");
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    return false;
-  }
-  // A Linux process gives no process handle; the thread handle, when given, is closed.
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  for (int waited = 0; waited < 30000; waited += 20) {
-    const auto text = platform::ReadWholeFile(note);
-    if (text && text->size() >= 3 && text->back() == '\n') {
-      platform::RemoveFile(note);
-      return std::string(text->begin(), text->end()) == "ok\n";
-    }
-    Sleep(20);
-  }
-  return false;
+  return wine_host::RunOnHost(command, ScratchFolder());
 }
 
 }  // namespace

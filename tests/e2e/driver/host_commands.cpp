@@ -1,56 +1,11 @@
 #include "host_commands.h"
 
-#include <windows.h>
-
 #include "harness.h"
 
 namespace e2e {
 
-std::string UnixPath(const std::string& windowsPath) {
-  using Convert = char*(__cdecl*)(const wchar_t*);
-  const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-  if (convert == nullptr) return {};
-  std::wstring wide(windowsPath.size(), L'\0');
-  MultiByteToWideChar(1252, 0, windowsPath.data(), static_cast<int>(windowsPath.size()),
-                      wide.data(), static_cast<int>(wide.size()));
-  char* unix = convert(wide.c_str());
-  if (unix == nullptr) return {};
-  std::string result = unix;
-  HeapFree(GetProcessHeap(), 0, unix);
-  return result;
-}
-
-std::string ShellQuoted(const std::string& text) {
-  return "'" + text + "'";
-}
-
 bool RunOnHost(const std::string& command) {
-  // Wine gives no handle of a Linux process to wait on: the command leaves a note instead.
-  const std::string note = TemporaryFolder() + "host-command-done.txt";
-  DeleteFileA(note.c_str());
-  const std::string unixNote = UnixPath(note);
-  if (unixNote.empty()) return false;
-  std::string line = "/bin/sh -c \"if " + command + "; then echo ok > " + ShellQuoted(unixNote) +
-                     "; else echo failed > " + ShellQuoted(unixNote) + "; fi\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    return false;
-  }
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  for (int waited = 0; waited < 30000; waited += 20) {
-    const auto text = ReadFileBytes(note);
-    if (text && text->size() >= 3 && text->back() == '\n') {
-      DeleteFileA(note.c_str());
-      return *text == "ok\n";
-    }
-    Sleep(20);
-  }
-  return false;
+  return wine_host::RunOnHost(command, TemporaryFolder());
 }
 
 }  // namespace e2e

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "wine_host.h"
+
 namespace e2e {
 
-// The Linux path behind a Windows path; empty when not under Wine.
-std::string UnixPath(const std::string& windowsPath);
+using wine_host::ShellQuoted;
+using wine_host::UnixPath;
 // Runs a shell command on the host and waits (up to 30 s) for it: true when it succeeded.
 bool RunOnHost(const std::string& command);
-// The text in single quotes for the shell.
-std::string ShellQuoted(const std::string& text);
 
 }  // namespace e2e
