@@ -306,9 +306,14 @@ bool ClickTreeEntry(const e2e::Process& setup, HWND tree, const std::vector<std:
     return false;
   }
   MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&place), 2);
-  SetForegroundWindow(GetAncestor(tree, GA_ROOT));
-  e2e::Sleep(100);
+  // The mouse reaches the dialog only once it is in front.
+  HWND dialog = GetAncestor(tree, GA_ROOT);
+  SetForegroundWindow(dialog);
+  for (int waited = 0; GetForegroundWindow() != dialog && waited < 5000; waited += 20)
+    e2e::Sleep(20);
   MouseClicks((place.left + place.right) / 2, (place.top + place.bottom) / 2, doubleClick ? 2 : 1);
+  // A pause between clicks, not a wait for their effect (callers poll for that): two single
+  // clicks close together would reach the tree as a double click.
   e2e::Sleep(300);
   return true;
 }
