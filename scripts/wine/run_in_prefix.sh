@@ -16,7 +16,17 @@ name=${2:?}
 shift 2
 sandbox="$root/runs/$name"
 artifacts="$root/artifacts"
-rm -rf "$sandbox"
+# A scenario that failed half-way may leave a small disk mounted or a folder made immutable in its
+# run folder: both are undone before the folder is removed.
+release_sandbox() {
+  local mount_point
+  while read -r _ mount_point _; do
+    case "$mount_point" in "$sandbox"/*) umount "$mount_point" 2>/dev/null ;; esac
+  done < <(tac /proc/mounts)
+  [ -d "$sandbox" ] && chattr -R -i "$sandbox/prefix/drive_c" 2>/dev/null
+  return 0
+}
+rm -rf "$sandbox" 2>/dev/null || { release_sandbox; rm -rf "$sandbox"; }
 mkdir -p "$root/runs" "$artifacts"
 rm -f "$artifacts/$name.png" "$artifacts/$name-at-failure.png"
 if [ ! -d "$root/pristine/prefix" ]; then
@@ -58,5 +68,6 @@ if [ "$status" -ne 0 ]; then
 fi
 "$QVD_WINESERVER" -k 2>/dev/null || true
 qvd_stop_xvfb
+release_sandbox
 if [ "$status" -eq 0 ] && [ -z "${QVD_KEEP_RUNS:-}" ]; then rm -rf "$sandbox"; fi
 exit "$status"

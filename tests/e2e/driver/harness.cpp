@@ -192,7 +192,8 @@ Process Start(const std::string& path, const std::string& arguments, const std::
     process.handle = information.hProcess;
     process.id = information.dwProcessId;
   } else {
-    Check(false, "cannot start " + commandLine);
+    const DWORD error = GetLastError();
+    Check(false, "cannot start " + commandLine + " (error " + std::to_string(error) + ")");
   }
   return process;
 }

@@ -45,8 +45,8 @@ E2E_SCENARIO(repair_with_the_help_file_held_open) {
 E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
   const std::string locked = "C:\\Gesperrt\\QVDLumorak\\";
   e2e::MakeFolders(locked);
-  if (!SetFolderImmutable(context, locked, true)) {
-    SetFolderImmutable(context, locked, false);
+  if (!SetFolderImmutable(locked, true)) {
+    SetFolderImmutable(locked, false);
     return;
   }
   e2e::Process setup;
@@ -65,7 +65,7 @@ E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
                     "the unpacking message");
     e2e::ExpectExitCodeZero(setup, "the unpacking message");
   }
-  SetFolderImmutable(context, locked, false);
+  SetFolderImmutable(locked, false);
   e2e::Check(!e2e::FileExists(locked + "qvdlumorak.exe"), "nothing is unpacked");
   e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "no record is written");
 }

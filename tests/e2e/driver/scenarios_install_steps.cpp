@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host_commands.h"
 #include "setup_steps.h"
 
 namespace install_steps {
@@ -470,36 +471,13 @@ bool InstallWithDefaults(const e2e::Context& context) {
   return !e2e::Failed();
 }
 
-bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
-                        bool immutable) {
-  std::string linuxFolder = context.runFolder + "/prefix/drive_c/" + windowsFolder.substr(3);
-  std::replace(linuxFolder.begin(), linuxFolder.end(), '\\', '/');
-  // Wine runs a Linux program without giving a process handle: the effect is what shows.
-  std::string commandLine =
-      std::string("Z:\\usr\\bin\\chattr ") + (immutable ? "+i " : "-i ") + linuxFolder;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION information{};
-  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                     &startup, &information)) {
-    if (information.hThread != nullptr) CloseHandle(information.hThread);
-    if (information.hProcess != nullptr) CloseHandle(information.hProcess);
-  }
-  const std::string probe = windowsFolder + "probe.tmp";
-  const DWORD start = GetTickCount();
-  do {
-    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    const bool writable = file != INVALID_HANDLE_VALUE;
-    if (writable) {
-      CloseHandle(file);
-      DeleteFileA(probe.c_str());
-    }
-    if (writable != immutable) return true;
-    e2e::Sleep(100);
-  } while (GetTickCount() - start < 10000);
-  return e2e::Check(false, windowsFolder + (immutable ? " cannot be made immutable"
-                                                      : " cannot be made writable again"));
+bool SetFolderImmutable(const std::string& windowsFolder, bool immutable) {
+  const std::string unixFolder = e2e::UnixPath(windowsFolder);
+  const bool changed =
+      !unixFolder.empty() && e2e::RunOnHost(std::string("chattr ") + (immutable ? "+i " : "-i ") +
+                                            e2e::ShellQuoted(unixFolder));
+  return e2e::Check(changed, windowsFolder + (immutable ? " cannot be made immutable"
+                                                        : " cannot be made writable again"));
 }
 
 }  // namespace install_steps

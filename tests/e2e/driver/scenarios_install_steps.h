@@ -96,8 +96,7 @@ void CheckNothingLeft(const std::string& folder);
 bool InstallWithDefaults(const e2e::Context& context);
 
 // Makes a folder of drive C: immutable (nothing can be created in it) or lets it be written
-// again, through the Linux chattr, and waits until that shows; false when it does not.
-bool SetFolderImmutable(const e2e::Context& context, const std::string& windowsFolder,
-                        bool immutable);
+// again, through the Linux chattr run on the host; false when that fails.
+bool SetFolderImmutable(const std::string& windowsFolder, bool immutable);
 
 }  // namespace install_steps
