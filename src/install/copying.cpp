@@ -1,5 +1,8 @@
 #include "install/copying.h"
 
+#include "platform/gui.h"
+#include "platform/system.h"
+
 namespace install {
 namespace {
 // ERROR_WRITE_FAULT: a write that took less than its block without saying why.
@@ -28,20 +31,31 @@ CopyResult CopyWithProgress(const platform::FileHandle& file, platform::ByteView
                             const ProgressWindow& progress) {
   CopyResult result;
   std::size_t written = 0;
-  int shown = 0;
+  int set = 0;
+  bool paintOwed = false;
+  std::uint32_t paintedAt = platform::TickCount();
   while (written < bytes.size) {
     const std::size_t block = NextFileBarChange(written, bytes.size) - written;
     const platform::Transfer transfer = platform::WriteToFile(file, bytes.data + written, block);
     written += transfer.bytes;
     result.bytesWritten = written;
     if (transfer.bytes != block) {
+      // The bar stops where the bytes on disk stop.
+      if (paintOwed) SetFileBar(progress, set);
       result.error = transfer.error != platform::ERROR_SUCCESS ? transfer.error : kWriteFault;
       return result;
     }
     const int value = FileBarValue(written, bytes.size);
-    if (value != shown) {
+    if (value == set) continue;
+    set = value;
+    const std::uint32_t now = platform::TickCount();
+    if (value == 100 || now - paintedAt >= kFileBarFrame) {
       SetFileBar(progress, value);
-      shown = value;
+      paintedAt = now;
+      paintOwed = false;
+    } else {
+      platform::SetControlStateUnpainted(progress.fileBar, value);
+      paintOwed = true;
     }
   }
   return result;

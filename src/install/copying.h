@@ -19,6 +19,8 @@ int FileBarValue(std::size_t written, std::size_t size);
 // The first count after `written` at which FileBarValue changes; size when it no longer does.
 std::size_t NextFileBarChange(std::size_t written, std::size_t size);
 
+inline constexpr std::uint32_t kFileBarFrame = 16;
+
 struct CopyResult {
   std::uint64_t bytesWritten = 0;
   platform::FileError error = platform::ERROR_SUCCESS;  // why it stopped short
@@ -27,7 +29,9 @@ struct CopyResult {
 
 // Writes the bytes from first to last in blocks that end where the file bar's value changes,
 // and sets the bar (shown 0 before) to its value at each block's end. Stops at the first write
-// that does not take its whole block.
+// that does not take its whole block. The screen is told to show the bar at most once a frame
+// (kFileBarFrame milliseconds), at 100 (where every item ends) and where a write stops it:
+// painting each value would cost more than the copying.
 CopyResult CopyWithProgress(const platform::FileHandle& file, platform::ByteView bytes,
                             const ProgressWindow& progress);
 

@@ -126,6 +126,10 @@ bool IsControlVisible(ControlId control);
 // Check mark of a check box or radio option (1 or 0); the value of a progress bar.
 int ControlState(ControlId control);
 void SetControlState(ControlId control, int state);
+// Sets the state as SetControlState does, but a progress bar keeps what the screen shows of it
+// until it is next set with SetControlState, which then shows the bar whole: for values that come
+// faster than a screen can show them.
+void SetControlStateUnpainted(ControlId control, int state);
 // Background colour of a label or panel.
 void SetControlBackground(ControlId control, Colour colour);
 

@@ -34,16 +34,50 @@ bool CharactersFit(const platform::MeasuringSurface& surface, const std::string&
   return true;
 }
 
+// Takes characters off the end of a line up to its last blank, or until it is first no wider
+// than the fallback limit (a word too long for a line is cut there).
+void ShortenToBlank(const platform::MeasuringSurface& surface, std::string& line,
+                    int fallbackLimit) {
+  while (!line.empty() && !EndsWithBlank(line)) {
+    line.pop_back();
+    if (Measure(surface, line) <= fallbackLimit) break;
+  }
+}
+
+// The length of the longest beginning of a line no wider than the limit, for a line that is
+// wider. A text only grows wider as characters are added to it.
+std::size_t LongestFittingLength(const platform::MeasuringSurface& surface, const std::string& line,
+                                 int limit) {
+  std::size_t fits = 0;
+  std::size_t tooWide = line.size();
+  while (tooWide - fits > 1) {
+    const std::size_t middle = fits + (tooWide - fits) / 2;
+    if (Measure(surface, line.substr(0, middle)) <= limit) {
+      fits = middle;
+    } else {
+      tooWide = middle;
+    }
+  }
+  return fits;
+}
+
 // Shortens a line that is wider than the usable width to the last blank at which it fits, or
 // cuts a word that alone does not fit where it is first no wider than the fallback limit.
 std::string FitLine(const platform::MeasuringSurface& surface, std::string line, int usableWidth,
                     int fallbackLimit) {
+  if (fallbackLimit <= usableWidth && Measure(surface, line) > usableWidth) {
+    // Taken off one at a time, every character beyond the longest fitting beginning leaves a
+    // line wider than both limits, so no measure there could stop the shortening: it goes on
+    // from one character beyond, as if it had come that far.
+    const std::size_t beyond = LongestFittingLength(surface, line, usableWidth) + 1;
+    if (beyond < line.size()) {
+      line.resize(beyond);
+      ShortenToBlank(surface, line, fallbackLimit);
+    }
+  }
   while (!line.empty() && Measure(surface, line) > usableWidth) {
     line.pop_back();
-    while (!line.empty() && !EndsWithBlank(line)) {
-      line.pop_back();
-      if (Measure(surface, line) <= fallbackLimit) break;
-    }
+    ShortenToBlank(surface, line, fallbackLimit);
   }
   return line;
 }

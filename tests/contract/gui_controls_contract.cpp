@@ -111,6 +111,9 @@ TEST(GuiContract, AProgressBarHoldsItsPositionAndOnlyOneSetsAMark) {
   for (const auto& [given, kept] : positions) {
     SetControlState(bar, given);
     EXPECT_EQ(ControlState(bar), kept) << given;
+    SetControlStateUnpainted(bar, given == 0 ? 3 : 0);
+    SetControlStateUnpainted(bar, given);
+    EXPECT_EQ(ControlState(bar), kept) << given << " unpainted";
   }
   const ControlId box = CreateControl(kFirst, 0, Control(ControlKind::CheckBox, 4, 24));
   ASSERT_NE(box, 0);

@@ -83,6 +83,55 @@ TEST_F(CopyingTest, AWriteCutShortStopsTheCopyWithTheReason) {
   }
 }
 
+// Every value is set, but the screen is told to show the bar only once a frame: at 100, and where
+// a full disk stops the copy, whatever the writes cost.
+TEST_F(CopyingTest, TheBarIsPaintedOnceAFrameAtMostAndAlwaysWhereItStops) {
+  const std::uint64_t size = 39936;
+  const std::vector<std::uint8_t> bytes = fixture::Pattern(size, 5);
+  struct Case {
+    std::uint32_t writeMilliseconds;
+    std::int64_t room;  // -1: the disk does not fill
+  };
+  for (const Case c : {Case{0, -1}, Case{1, -1}, Case{7, -1}, Case{40, -1}, Case{3, 20000}}) {
+    SCOPED_TRACE(testing::Message() << c.writeMilliseconds << " ms, room " << c.room);
+    SetUp();
+    headless::SetWriteDuration(c.writeMilliseconds);
+    platform::FileHandle file = platform::CreateFileForWriting("C:\\item.bin");
+    headless::SetDiskFullAfter(c.room);
+    const std::uint32_t start = headless::Now();
+    install::CopyWithProgress(file, {bytes.data(), bytes.size()}, progress);
+    std::vector<int> all;
+    std::vector<headless::TraceEntry> painted;
+    for (const headless::TraceEntry& entry : headless::Trace()) {
+      if (entry.kind != headless::TraceKind::State || entry.control != progress.fileBar) continue;
+      all.push_back(static_cast<int>(entry.value));
+      if (entry.painted) painted.push_back(entry);
+    }
+    const int last =
+        c.room < 0 ? 100
+                   : install::FileBarValue(static_cast<std::size_t>(c.room / 399 * 399), size);
+    EXPECT_EQ(all, c.room < 0 ? ByteByByteValues(size) : FileBarValues());
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.back().value, static_cast<std::uint32_t>(last));
+    EXPECT_EQ(platform::ControlState(progress.fileBar), last);
+    std::uint32_t previous = start;
+    for (std::size_t i = 0; i + 1 < painted.size(); ++i) {
+      EXPECT_GE(painted[i].time - previous, install::kFileBarFrame) << painted[i].value;
+      previous = painted[i].time;
+    }
+    // No value waits for the screen much longer than a frame.
+    const std::uint32_t frameAndWrite = install::kFileBarFrame + c.writeMilliseconds;
+    previous = start;
+    for (const headless::TraceEntry& entry : painted) {
+      if (c.writeMilliseconds > 0) {
+        EXPECT_LE(entry.time - previous, frameAndWrite);
+      }
+      previous = entry.time;
+    }
+    headless::SetWriteDuration(0);
+  }
+}
+
 TEST_F(CopyingTest, AnEmptyItemWritesNothingAndLeavesTheBar) {
   platform::FileHandle file = platform::CreateFileForWriting("C:\\empty.bin");
   const install::CopyResult result = install::CopyWithProgress(file, {}, progress);

@@ -2,6 +2,7 @@
 // exact layouts that must come out alike under Windows are in the contract suite.
 #include "textlayout/text_wrapping.h"
 
+#include <random>
 #include <vector>
 
 #include "headless_test.h"
@@ -90,6 +91,65 @@ TEST_F(TextWrappingTest, TheMarginComesFromTheScreensResolution) {
               c.expected)
         << c.pixelsPerInch << " pixels per inch";
   }
+}
+
+// The plain rule the breaking follows: shorten one character at a time, to the last blank at
+// which the line fits, cutting a word where it is first no wider than the fallback limit.
+std::vector<std::string> BreakOneCharacterAtATime(const platform::MeasuringSurface& surface,
+                                                  const std::string& paragraph, int width,
+                                                  int fallbackLimit) {
+  const int usable = width - textlayout::Margin(96);
+  auto measure = [&](const std::string& text) { return platform::MeasureTextWidth(surface, text); };
+  std::vector<std::string> lines;
+  std::size_t consumed = 0;
+  std::string current = paragraph;
+  while (measure(current) > usable) {
+    std::string line = current;
+    while (!line.empty() && measure(line) > usable) {
+      line.pop_back();
+      while (!line.empty() && line.back() != ' ') {
+        line.pop_back();
+        if (measure(line) <= fallbackLimit) break;
+      }
+    }
+    if (line.empty()) return {};
+    consumed += line.size();
+    lines.push_back(line);
+    current = paragraph.substr(consumed);
+  }
+  lines.push_back(current);
+  return lines;
+}
+
+// Paragraphs of short and overlong words, single and double blanks, leading and trailing ones,
+// at widths from the narrowest on: the breaking skips its measures but not its results.
+TEST_F(TextWrappingTest, BreakingGivesTheLinesOfShorteningOneCharacterAtATime) {
+  const platform::MeasuringSurface surface = platform::OpenMeasuringSurface("Arial", 10, kFontBold);
+  std::mt19937 random(1252);
+  const std::string letters =
+      "abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,-";
+  int broken = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string paragraph;
+    const int words = 1 + static_cast<int>(random() % 60);
+    for (int w = 0; w < words; ++w) {
+      const int length = random() % 10 == 0 ? 20 + static_cast<int>(random() % 60)
+                                            : 1 + static_cast<int>(random() % 12);
+      for (int i = 0; i < length; ++i)
+        paragraph += letters[random() % letters.size()];
+      paragraph.append(random() % 6 == 0 ? 2 : 1, ' ');
+    }
+    if (random() % 4 == 0) paragraph.insert(0, " ");
+    if (random() % 3 == 0) paragraph.pop_back();
+    const int width = 100 + static_cast<int>(random() % 500);
+    const int fallback = textlayout::FallbackLimit(width);
+    const std::vector<std::string> lines =
+        textlayout::BreakIntoLines(surface, paragraph, width, 96, fallback);
+    ASSERT_EQ(lines, BreakOneCharacterAtATime(surface, paragraph, width, fallback))
+        << "\"" << paragraph << "\" at " << width;
+    if (lines.size() > 2) ++broken;
+  }
+  EXPECT_GT(broken, 100) << "most paragraphs take several lines";
 }
 
 }  // namespace

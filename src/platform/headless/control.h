@@ -85,6 +85,8 @@ void RefuseCreationIn(const std::string& folder);
 void AllowCreationIn(const std::string& folder);
 // After that many more bytes written, every write fails as on a full disk; -1 switches it off.
 void SetDiskFullAfter(std::int64_t bytes);
+// Every write to a file takes that many milliseconds on the virtual clock (0: none, as at first).
+void SetWriteDuration(std::uint32_t milliseconds);
 // Another process holds the file open without sharing: opening it for writing and deleting it
 // fail; reading it fails too.
 void LockFile(const std::string& path, bool locked);
@@ -242,6 +244,7 @@ struct TraceEntry {
   // State: the value; Pause: the milliseconds; MessageBox: the MB_* flags; RegistryValue: the
   // value's kind (REG_SZ, ...).
   std::uint32_t value = 0;
+  bool painted = true;  // State: false when set by SetControlStateUnpainted
 };
 const std::vector<TraceEntry>& Trace();
 

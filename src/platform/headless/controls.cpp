@@ -154,7 +154,9 @@ int ControlState(ControlId control) {
   return record == nullptr ? 0 : record->state;
 }
 
-void SetControlState(ControlId control, int state) {
+namespace {
+
+void SetState(ControlId control, int state, bool painted) {
   headless::ControlRecord* record = LiveControl(control);
   if (record == nullptr) return;
   // Only 1 sets a mark: Windows takes any other value as an unchecked state.
@@ -173,7 +175,17 @@ void SetControlState(ControlId control, int state) {
       break;
   }
   headless::internal::Note(headless::TraceKind::State, control, {},
-                           static_cast<std::uint32_t>(record->state));
+                           static_cast<std::uint32_t>(record->state), painted);
+}
+
+}  // namespace
+
+void SetControlState(ControlId control, int state) {
+  SetState(control, state, true);
+}
+
+void SetControlStateUnpainted(ControlId control, int state) {
+  SetState(control, state, false);
 }
 
 void SetControlBackground(ControlId control, Colour colour) {

@@ -39,6 +39,7 @@ struct FileSystem {
   std::set<std::string> refusedFolders;
   std::set<std::string> locked;
   std::int64_t bytesUntilFull = -1;
+  std::uint32_t writeDuration = 0;
 };
 
 FileSystem& F() {
@@ -257,6 +258,10 @@ void SetDiskFullAfter(std::int64_t bytes) {
   F().bytesUntilFull = bytes;
 }
 
+void SetWriteDuration(std::uint32_t milliseconds) {
+  F().writeDuration = milliseconds;
+}
+
 void LockFile(const std::string& path, bool locked) {
   std::string key;
   Found(path, &key);
@@ -465,6 +470,7 @@ Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size)
   if (!it->second.write) return {0, ERROR_ACCESS_DENIED};
   headless::Entry* entry = Lookup(it->second.key);
   if (entry == nullptr) return {0, ERROR_INVALID_HANDLE};
+  headless::AdvanceClock(F().writeDuration);
   std::size_t count = size;
   if (F().bytesUntilFull >= 0) {
     count = std::min<std::size_t>(count, static_cast<std::size_t>(F().bytesUntilFull));

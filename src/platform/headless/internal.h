@@ -20,7 +20,8 @@ void ResetShell();  // after ResetFiles: it makes the special folders
 void ResetTrace();
 
 // Adds to the trace that tests read (control.h, Trace), stamped with the virtual clock.
-void Note(TraceKind kind, int windowOrControl, const std::string& text, std::uint32_t value);
+void Note(TraceKind kind, int windowOrControl, const std::string& text, std::uint32_t value,
+          bool painted = true);
 
 // Upper-casing by the rules of code page 1252, as the system does it for ANSI texts.
 std::string UpperCase1252(const std::string& text);

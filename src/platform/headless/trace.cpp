@@ -18,7 +18,7 @@ void internal::ResetTrace() {
 }
 
 void internal::Note(TraceKind kind, int windowOrControl, const std::string& text,
-                    std::uint32_t value) {
+                    std::uint32_t value, bool painted) {
   TraceEntry entry;
   entry.kind = kind;
   entry.time = Now();
@@ -26,6 +26,7 @@ void internal::Note(TraceKind kind, int windowOrControl, const std::string& text
   if (kind == TraceKind::Text || kind == TraceKind::State) entry.control = windowOrControl;
   entry.text = text;
   entry.value = value;
+  entry.painted = painted;
   Entries().push_back(std::move(entry));
 }
 

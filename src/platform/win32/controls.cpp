@@ -223,21 +223,35 @@ int ControlState(ControlId control) {
     return SendMessageA(entry->handle, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
   }
   if (entry->kind == ControlKind::ProgressBar) {
+    if (entry->unpaintedState >= 0) return entry->unpaintedState;
     return static_cast<int>(SendMessageA(entry->handle, PBM_GETPOS, 0, 0));
   }
   return 0;
 }
 
 void SetControlState(ControlId control, int state) {
-  const win32::ControlEntry* entry = win32::FindControlEntry(control);
+  win32::ControlEntry* entry = win32::FindControlEntry(control);
   if (entry == nullptr) return;
   if (entry->kind == ControlKind::RadioOption && state == 1) {
     SelectRadioOption(*entry);
   } else if (IsCheckable(entry->kind)) {
     SetCheck(entry->handle, state == 1);
   } else if (entry->kind == ControlKind::ProgressBar) {
+    // The bar still holds its last painted value, so it repaints the whole stretch since then.
+    entry->unpaintedState = -1;
     SendMessageA(entry->handle, PBM_SETPOS, static_cast<WPARAM>(state), 0);
   }
+}
+
+void SetControlStateUnpainted(ControlId control, int state) {
+  win32::ControlEntry* entry = win32::FindControlEntry(control);
+  if (entry == nullptr || entry->kind != ControlKind::ProgressBar) {
+    SetControlState(control, state);
+    return;
+  }
+  // The control itself paints whenever its value changes: it learns the value when the screen
+  // is to show it. The range is the one every bar is made with.
+  entry->unpaintedState = state < 0 ? 0 : (state > 100 ? 100 : state);
 }
 
 }  // namespace platform

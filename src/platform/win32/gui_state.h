@@ -51,6 +51,7 @@ struct ControlEntry {
   Colour background;
   GdiObject<HBRUSH> backgroundBrush;
   GdiObject<HBITMAP> picture;  // what a picture box shows
+  int unpaintedState = -1;     // a progress bar's value set without painting, until painted
 };
 
 struct BrushEntry {
