@@ -92,15 +92,28 @@ void ShowDone(const InstallationRun& run, int overall, const char* status) {
                {.overall = overall, .percent = overall, .status = status, .pause = 200});
 }
 
-// Copies an item into its open file and closes it. A file that did not receive every byte is
-// removed rather than left half-written.
-bool WriteItem(platform::FileHandle file, PayloadItem item, const std::string& path,
-               const InstallationRun& run, std::uint64_t& bytesWritten) {
-  const CopyResult copied = CopyWithProgress(file, PayloadBytes(item), run.progress);
-  platform::CloseFile(file);
-  bytesWritten = copied.bytesWritten;
-  if (!copied.Complete()) platform::RemoveFile(path);
-  return copied.Complete();
+// Writes an item under a name in the target folder so that a write that fails (a full disk)
+// leaves what had the name as it was: the file is first opened as it stands, which a running
+// program or a file held open refuses, then the item goes into a fresh file beside it that takes
+// the name once it is whole. False when it could not be opened or written; nothing new is left.
+bool WriteItem(const std::string& path, PayloadItem item, const InstallationRun& run,
+               std::uint64_t& bytesWritten) {
+  const bool existed = platform::QueryPath(path) != platform::PathKind::Missing;
+  if (!platform::OpenFileForWriting(path).IsOpen()) return false;
+  platform::FreshFile fresh = platform::CreateFreshFile(path);
+  bool placed = false;
+  if (fresh.file.IsOpen()) {
+    const CopyResult copied = CopyWithProgress(fresh.file, PayloadBytes(item), run.progress);
+    bytesWritten = copied.bytesWritten;
+    if (copied.Complete()) {
+      placed = platform::PlaceFreshFile(fresh).Ok();
+    } else {
+      platform::DiscardFreshFile(fresh);
+    }
+  }
+  // The opening made an empty file where there was none.
+  if (!placed && !existed) platform::RemoveFile(path);
+  return placed;
 }
 
 void WorkOutFolders(InstallationRun& run) {
@@ -126,12 +139,8 @@ bool PrepareQuestionPicture() {
 
 void CopyMainProgram(InstallationRun& run) {
   const std::string path = run.targetFolder + ProductIdentity::mainProgramFile;
-  platform::FileHandle file = platform::CreateFileForWriting(path);
-  if (!file.IsOpen()) Abort(kUnpackingFailed);
   std::uint64_t written = 0;
-  if (!WriteItem(std::move(file), PayloadItem::MainProgram, path, run, written)) {
-    Abort(kUnpackingFailed);
-  }
+  if (!WriteItem(path, PayloadItem::MainProgram, run, written)) Abort(kUnpackingFailed);
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
   static constexpr ProgressState kProgramCopied{
@@ -143,9 +152,8 @@ void CopyMainProgram(InstallationRun& run) {
 void CopyHelpFile(const InstallationRun& run) {
   ShowStep(run, 90, "Hilfe kopieren ...");
   const std::string path = run.targetFolder + ProductIdentity::helpFile;
-  platform::FileHandle file = platform::CreateFileForWriting(path);
   std::uint64_t written = 0;
-  if (!file.IsOpen() || !WriteItem(std::move(file), PayloadItem::HelpFile, path, run, written)) {
+  if (!WriteItem(path, PayloadItem::HelpFile, run, written)) {
     platform::ShowMessageBox(kHelpOpenText, kHelpOpenTitle, platform::MB_OK | platform::MB_TOPMOST);
     return;
   }

@@ -333,7 +333,29 @@ TEST_F(InstallationEngineTest, EachAbortShowsItsMessageAndLeavesWhatWasWrittenBe
   }
 }
 
-TEST_F(InstallationEngineTest, ADiskThatFillsDuringTheHelpRemovesItAndTheRunGoesOn) {
+// The old files stay whole until the new ones are: an update on a disk that fills keeps the
+// installed program as it was, and a fresh installation leaves no file behind.
+TEST_F(InstallationEngineTest, ADiskThatFillsDuringTheProgramKeepsTheInstalledOne) {
+  const std::string mainProgram = std::string(kTarget) + "qvdlumorak.exe";
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "update" : "new installation");
+    SetUp();
+    if (installed) {
+      ASSERT_TRUE(platform::WriteWholeFile(mainProgram, {7, 7, 7}).Ok());
+    }
+    headless::SetDiskFullAfter(700000);
+    const auto outcome = fixture::RunEngine();
+    ASSERT_TRUE(outcome.ended) << outcome.failure;
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].title, "ABBRUCHINFORMATION");
+    EXPECT_EQ(platform::ReadWholeFile(mainProgram),
+              installed ? std::optional(std::vector<std::uint8_t>{7, 7, 7}) : std::nullopt);
+    EXPECT_EQ(platform::ListFolder(kTarget).size(), installed ? 1u : 0u) << "no fresh file left";
+    EXPECT_EQ(headless::OpenFileCount(), 0);
+  }
+}
+
+TEST_F(InstallationEngineTest, ADiskThatFillsDuringTheHelpKeepsTheOldOneAndTheRunGoesOn) {
   const std::string help = std::string(kTarget) + "QVDLumorak.chm";
   platform::WriteWholeFile(help, {1, 2, 3});
   headless::SetDiskFullAfter(static_cast<std::int64_t>(fixture::kMainProgramSize) + 20000);
@@ -346,7 +368,8 @@ TEST_F(InstallationEngineTest, ADiskThatFillsDuringTheHelpRemovesItAndTheRunGoes
             "geöffnet ist.\r\rSchließen Sie das File und installieren Sie erneut\rum auch die "
             "Hilfe auf den aktuellen Stand zu bringen.");
   EXPECT_EQ(headless::MessageBoxes()[0].flags, platform::MB_OK | platform::MB_TOPMOST);
-  EXPECT_FALSE(fixture::FileExists(help)) << "no half-written help";
+  EXPECT_EQ(platform::ReadWholeFile(help), (std::vector<std::uint8_t>{1, 2, 3}))
+      << "no half-written help";
   EXPECT_FALSE(fixture::FileExists(std::string(kTemporary) + "LumoUnInst.exe"))
       << "the disk is still full: no half-written uninstaller either";
   EXPECT_EQ(Record("Version"), "V001.001.018");

@@ -109,6 +109,29 @@ E2E_SCENARIO(disk_full_while_the_main_program_is_copied) {
   e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "no record is written");
 }
 
+// An older, smaller program is installed where the disk has no room for the new one: writing it
+// fails, the unpacking message comes, and the installed program stays whole.
+E2E_SCENARIO(disk_full_keeps_the_installed_program) {
+  const auto program = e2e::ReadFileBytes(context.buildFolder + "qvdlumorak.exe");
+  if (!e2e::Check(program.has_value(), "the main program can be read")) return;
+  std::string installed(program->size() / 2, 'x');
+  const SmallVolume volume("Voll", WholePages(installed.size()) + 8192);
+  if (!e2e::Check(volume.mounted, "the small volume is mounted")) return;
+  installed.replace(0, 12, "alte Version");
+  if (!e2e::Check(e2e::WriteFileBytes(volume.folder + "qvdlumorak.exe", installed),
+                  "the installed program is in place")) {
+    return;
+  }
+  e2e::Process setup;
+  if (!InstallInto(context, setup, "Voll")) return;
+  e2e::CheckEqual(AnswerBox("ABBRUCHINFORMATION", setup.id, Ok()).value_or(""), kUnpackingMessage,
+                  "the unpacking message");
+  e2e::ExpectExitCodeZero(setup, "the unpacking message");
+  e2e::Check(e2e::ReadFileBytes(volume.folder + "qvdlumorak.exe") == installed,
+             "the installed program is whole");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "no record is written");
+}
+
 // The disk fills while the help file is written: its warning, and the installation goes on
 // without it.
 E2E_SCENARIO(disk_full_while_the_help_file_is_copied) {
