@@ -128,7 +128,6 @@ TEST_F(CopyingTest, TheBarIsPaintedOnceAFrameAtMostAndAlwaysWhereItStops) {
       }
       previous = entry.time;
     }
-    headless::SetWriteDuration(0);
   }
 }
 

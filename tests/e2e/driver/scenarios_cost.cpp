@@ -143,12 +143,7 @@ E2E_SCENARIO(installation_costs_little_beyond_its_pauses) {
   const double slept = NowMilliseconds() - sleepStart;
 
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
-                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
-    return;
-  }
-  HWND dialog = WaitForTargetDialog(setup);
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
   if (dialog == nullptr) return;
   e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
   const auto box = e2e::WaitForMessageBox("ORDNER?", 60000, setup.id);

@@ -13,10 +13,6 @@ namespace {
 
 using namespace install_steps;
 
-constexpr const char* kUnpackingMessage =
-    "Programm wurde nicht entpackt:\r\r- läuft die entsprechende Instanz?\r- beenden Sie diese "
-    "vor dem Setup\r- prüfen Sie, ob Sie Administrations-\r  berechtigt sind.";
-
 // A folder "C:\<name>\QVDLumorak\" on a volume of its own with room for that many bytes; the
 // volume goes when the value goes out of scope, whatever the scenario did.
 struct SmallVolume {
@@ -36,22 +32,6 @@ struct SmallVolume {
     if (mounted) e2e::RunOnHost("umount " + e2e::ShellQuoted(unixFolder));
   }
 };
-
-// Chooses a new installation and the folder "C:\<name>\QVDLumorak\" in the target dialog's
-// tree, and confirms it; false when a step does not come.
-bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name) {
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren")) return false;
-  HWND dialog = WaitForTargetDialog(setup);
-  HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
-  if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
-      !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||
-      !WaitForFolderField(dialog, name + "\\")) {
-    return false;
-  }
-  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
-  return true;
-}
 
 std::size_t WholePages(std::size_t bytes) {
   return (bytes + 4095) / 4096 * 4096;
@@ -160,9 +140,7 @@ E2E_SCENARIO(repair_refused_while_the_program_runs) {
   HWND window = e2e::WaitForWindow(kMainTitle, 20000, program.id);
   if (!e2e::Check(window != nullptr, "the installed program runs")) return;
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard != nullptr &&
-      ChooseInWizard(setup, wizard, "reparieren (Setup-Version gleich der installierten)")) {
+  if (StartAndChoose(context, setup, "reparieren (Setup-Version gleich der installierten)")) {
     e2e::CheckEqual(AnswerBox("ABBRUCHINFORMATION", setup.id, Ok()).value_or(""), kUnpackingMessage,
                     "the unpacking message");
     e2e::ExpectExitCodeZero(setup, "the unpacking message");

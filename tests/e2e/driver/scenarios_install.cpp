@@ -53,25 +53,13 @@ bool TabTo(HWND dialog, HWND control) {
                     "Tab reaches " + e2e::Describe(e2e::TextOf(control)));
 }
 
-// Until the option is chosen and "Weiter" pressed, for the runs on an installation.
-bool ChooseOnInstallation(const e2e::Context& context, e2e::Process& setup,
-                          const std::string& option, const std::string& arguments = "") {
-  HWND wizard = StartSetupToWizard(context, setup, arguments);
-  return wizard != nullptr && ChooseInWizard(setup, wizard, option);
-}
-
 }  // namespace
 
 // OK without touching the tree: the program files folder as the shell names it, both extras,
 // the folder made on Ja, and the program started with "newinstall" where it was installed.
 E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
-                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
-    return;
-  }
-  HWND dialog = WaitForTargetDialog(setup);
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
   if (dialog == nullptr) return;
   const TargetFields fields = ReadTargetFields(dialog);
   e2e::CheckEqual(fields.drive, "C:\\", "the drive field");
@@ -90,8 +78,9 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
     e2e::Check(Ticked(box) && IsWindowEnabled(box), std::string(extra) + " is ticked and offered");
   }
   // The close button and Alt+F4 are no way out.
-  PostMessageA(dialog, WM_CLOSE, 0, 0);
-  e2e::Sleep(500);
+  // Sent, so the dialog has taken it when the call returns; a close the setup carried out later
+  // would show as the cancel box instead of the folder question below.
+  SendMessageTimeoutA(dialog, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
   e2e::Check(IsWindowVisible(dialog) != FALSE, "the dialog stays after a close request");
   e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
   const auto question = AnswerBox("ORDNER?", setup.id, Yes());
@@ -114,12 +103,7 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
 // takes the question's first answer, Ja.
 E2E_SCENARIO(install_with_the_keyboard_alone) {
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
-                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
-    return;
-  }
-  HWND dialog = WaitForTargetDialog(setup);
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
   if (dialog == nullptr) return;
   HWND desktop = BoxOf(dialog, "Desktop Link erstellen");
   HWND ok = e2e::FindControl(dialog, "Button", "OK");
@@ -144,8 +128,7 @@ E2E_SCENARIO(second_run_repairs_the_installation) {
   if (!InstallWithDefaults(context)) return;
   e2e::Check(e2e::WriteFileBytes(kProgram, "kaputt"), "the installed program is damaged");
   e2e::Process setup;
-  if (!ChooseOnInstallation(context, setup,
-                            "reparieren (Setup-Version gleich der installierten)")) {
+  if (!StartAndChoose(context, setup, "reparieren (Setup-Version gleich der installierten)")) {
     return;
   }
   AnswerStartQuestion(setup, true);
@@ -165,7 +148,7 @@ E2E_SCENARIO(update_after_the_recorded_version_was_lowered) {
   if (!InstallWithDefaults(context)) return;
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.017");
   e2e::Process setup;
-  if (!ChooseOnInstallation(context, setup, "UpDate installieren")) return;
+  if (!StartAndChoose(context, setup, "UpDate installieren")) return;
   AnswerStartQuestion(setup, true);
   if (const auto program = WaitForMainProgram(30000)) {
     CheckStartedAs(*program, kProgram, "", kDefaultFolder);
@@ -180,8 +163,7 @@ E2E_SCENARIO(auto_update_restarts_the_program_with_success) {
   if (!InstallWithDefaults(context)) return;
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.017");
   e2e::Process setup;
-  if (!ChooseOnInstallation(context, setup, "UpDate installieren",
-                            "AutoUpDate_from_MainInstance")) {
+  if (!StartAndChoose(context, setup, "UpDate installieren", {}, "AutoUpDate_from_MainInstance")) {
     return;
   }
   const auto program = WaitForMainProgram(60000);

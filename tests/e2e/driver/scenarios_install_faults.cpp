@@ -8,12 +8,6 @@ namespace {
 
 using namespace install_steps;
 
-HWND ReachTargetDialog(const e2e::Context& context, e2e::Process& setup) {
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren")) return nullptr;
-  return WaitForTargetDialog(setup);
-}
-
 }  // namespace
 
 // The help file is held open: the repair warns once, finishes, and the old help stays.
@@ -25,9 +19,7 @@ E2E_SCENARIO(repair_with_the_help_file_held_open) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (!e2e::Check(held != INVALID_HANDLE_VALUE, "the help file is held open")) return;
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard != nullptr &&
-      ChooseInWizard(setup, wizard, "reparieren (Setup-Version gleich der installierten)")) {
+  if (StartAndChoose(context, setup, "reparieren (Setup-Version gleich der installierten)")) {
     const auto warning = AnswerBox("Achtung die Hilfe ist geöffnet", setup.id, Ok());
     e2e::CheckEqual(warning.value_or(""),
                     "Das Hilfefile konnte nicht kopiert werden, da das\rim Ordner befindliche "
@@ -50,18 +42,8 @@ E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
     return;
   }
   e2e::Process setup;
-  HWND dialog = ReachTargetDialog(context, setup);
-  HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
-  if (e2e::Check(tree != nullptr, "the dialog has its tree") &&
-      ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", "Gesperrt"},
-                     false) &&
-      WaitForFolderField(dialog, "Gesperrt\\")) {
-    e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
-    const auto abort = AnswerBox("ABBRUCHINFORMATION", setup.id, Ok());
-    e2e::CheckEqual(abort.value_or(""),
-                    "Programm wurde nicht entpackt:\r\r- läuft die entsprechende Instanz?\r- "
-                    "beenden Sie diese vor dem Setup\r- prüfen Sie, ob Sie Administrations-\r  "
-                    "berechtigt sind.",
+  if (InstallInto(context, setup, "Gesperrt")) {
+    e2e::CheckEqual(AnswerBox("ABBRUCHINFORMATION", setup.id, Ok()).value_or(""), kUnpackingMessage,
                     "the unpacking message");
     e2e::ExpectExitCodeZero(setup, "the unpacking message");
   }
@@ -72,7 +54,7 @@ E2E_SCENARIO(unwritable_target_folder_stops_before_the_record) {
 
 E2E_SCENARIO(cancelled_target_dialog_installs_nothing) {
   e2e::Process setup;
-  HWND dialog = ReachTargetDialog(context, setup);
+  HWND dialog = StartToTargetDialog(context, setup);
   if (dialog == nullptr) return;
   e2e::Click(e2e::FindControl(dialog, "Button", "Abbrechen"));
   e2e::CheckEqual(AnswerBox("ABBRUCH", setup.id, Ok()).value_or(""), "Abbruch durch Benutzer",

@@ -18,8 +18,7 @@ constexpr const char* kRemovalTitle = "QVDLumorak - Deinstallation";
 // The setup hands the removal over; the program asks, its uninstaller asks and reports.
 void RemoveThroughTheSetup(const e2e::Context& context, const std::string& folder) {
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "deinstalieren")) return;
+  if (!StartAndChoose(context, setup, "deinstalieren")) return;
   e2e::ExpectExitCodeZero(setup, "handing the removal over");
   const auto question = e2e::WaitForMessageBox(kRemovalTitle, 60000);
   if (!e2e::Check(question.has_value(), "the program asks about the removal")) return;
@@ -62,8 +61,7 @@ E2E_SCENARIO(removal_of_a_moved_program_is_refused) {
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Versdat", "31.12.2012");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", kDefaultFolder);
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "deinstalieren")) return;
+  if (!StartAndChoose(context, setup, "deinstalieren")) return;
   const auto box = AnswerBox("ABBRUCH", setup.id, Ok());
   e2e::CheckEqual(box.value_or(""),
                   "Das Programm wurde verschoben und kann nicht auf diesem\rWeg entfernt werden. "
@@ -83,12 +81,7 @@ E2E_SCENARIO(umlaut_folder_from_tree_to_removal) {
   const std::string program = folder + "qvdlumorak.exe";
   e2e::MakeFolders(base);
   e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
-                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
-    return;
-  }
-  HWND dialog = WaitForTargetDialog(setup);
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
   HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
   if (!e2e::Check(tree != nullptr, "the dialog has its tree")) return;
   const std::vector<std::string> drive = {"Arbeitsplatz", "Lokaler Datenträger (C:)"};

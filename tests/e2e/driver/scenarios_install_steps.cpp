@@ -456,14 +456,38 @@ void CheckNothingLeft(const std::string& folder) {
   e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk"), ".lmk is removed");
 }
 
-bool InstallWithDefaults(const e2e::Context& context) {
-  e2e::Process setup;
-  HWND wizard = StartSetupToWizard(context, setup);
-  if (wizard == nullptr || !ChooseInWizard(setup, wizard, "installieren",
-                                           {"Desktop Shortcut?", "Dateityp registrieren?"})) {
+bool StartAndChoose(const e2e::Context& context, e2e::Process& setup, const std::string& option,
+                    const std::vector<std::string>& extras, const std::string& arguments) {
+  HWND wizard = StartSetupToWizard(context, setup, arguments);
+  return wizard != nullptr && ChooseInWizard(setup, wizard, option, extras);
+}
+
+const std::vector<std::string>& BothExtras() {
+  static const std::vector<std::string> extras = {"Desktop Shortcut?", "Dateityp registrieren?"};
+  return extras;
+}
+
+HWND StartToTargetDialog(const e2e::Context& context, e2e::Process& setup,
+                         const std::vector<std::string>& extras) {
+  return StartAndChoose(context, setup, "installieren", extras) ? WaitForTargetDialog(setup)
+                                                                : nullptr;
+}
+
+bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name) {
+  HWND dialog = StartToTargetDialog(context, setup);
+  HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
+  if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
+      !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||
+      !WaitForFolderField(dialog, name + "\\")) {
     return false;
   }
-  HWND dialog = WaitForTargetDialog(setup);
+  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
+  return true;
+}
+
+bool InstallWithDefaults(const e2e::Context& context) {
+  e2e::Process setup;
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
   if (dialog == nullptr) return false;
   e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
   AnswerBox("ORDNER?", setup.id, Yes());

@@ -20,6 +20,10 @@ inline constexpr const char* kMakerKey = "Software\\Nordavik";
 inline constexpr const char* kUninstallEntryKey =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QVDLumorak";
 inline constexpr const char* kDefaultFolder = "C:\\PROGRAM FILES\\QVDLumorak\\";
+// The abort box's text when the main program cannot be written.
+inline constexpr const char* kUnpackingMessage =
+    "Programm wurde nicht entpackt:\r\r- läuft die entsprechende Instanz?\r- beenden Sie diese "
+    "vor dem Setup\r- prüfen Sie, ob Sie Administrations-\r  berechtigt sind.";
 
 const std::vector<std::string>& Yes();
 const std::vector<std::string>& No();
@@ -37,6 +41,12 @@ HWND StartSetupToWizard(const e2e::Context& context, e2e::Process& setup,
 // installation then agrees to the licence.
 bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& option,
                     const std::vector<std::string>& extras = {});
+// Starts the setup and chooses in its wizard as ChooseInWizard does; false when a step does not
+// come.
+bool StartAndChoose(const e2e::Context& context, e2e::Process& setup, const std::string& option,
+                    const std::vector<std::string>& extras = {}, const std::string& arguments = "");
+// The labels of both extras of a new installation.
+const std::vector<std::string>& BothExtras();
 
 // ---- The target dialog --------------------------------------------------------------------
 
@@ -53,6 +63,13 @@ bool ClickTreeEntry(const e2e::Process& setup, HWND tree, const std::vector<std:
                     bool doubleClick);
 // Waits until the folder field reads the text.
 bool WaitForFolderField(HWND dialog, const std::string& folder);
+// Starts the setup, chooses a new installation with the extras and waits for the target dialog;
+// null when a step does not come.
+HWND StartToTargetDialog(const e2e::Context& context, e2e::Process& setup,
+                         const std::vector<std::string>& extras = {});
+// Goes on to the target dialog, chooses the folder "C:\<name>\" in its tree and presses OK;
+// false when a step does not come.
+bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name);
 
 // ---- The end of an installation -----------------------------------------------------------
 
