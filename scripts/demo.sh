@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the setup and starts it under Wine so that a person can try it: on the screen when
 # there is a display, otherwise on a private Xvfb (then a screenshot shows where it got to).
+# It starts the release, the 32-bit setup, as on 64-bit Windows where this machine runs 32-bit
+# programs, and otherwise the 64-bit build of the same sources.
 # The Wine prefix lives in build/demo and is kept between runs; --fresh starts from a new one.
 # After an installation it names the links the setup made and offers to start the installed
 # program from one of them; --installed skips the setup and only does that.
@@ -11,8 +13,15 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/ensure_tools.sh
 
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target setup_qvdlumorak
+if reason=$(scripts/wine/runs_32_bit.sh) && [ -x /usr/lib/wine/wine ]; then
+  preset=win32
+else
+  preset=win64
+  echo "The release (32-bit) cannot run here: ${reason:-Wine's 32-bit half is missing}."
+  echo "Starting the 64-bit build of the same sources instead."
+fi
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target setup_qvdlumorak
 . scripts/wine/env.sh
 
 fresh=""
@@ -26,6 +35,8 @@ for argument in "$@"; do
 done
 
 demo="$root/build/demo"
+# A prefix made before Wine's 32-bit half was installed cannot run the release: it is made anew.
+if [ "$preset" = win32 ] && [ ! -d "$demo/prefix/drive_c/windows/syswow64" ]; then fresh=1; fi
 if [ -n "$fresh" ] || [ ! -d "$demo/prefix" ]; then
   echo "Preparing a Wine prefix in $demo (about ten seconds) ..."
   scripts/wine/make_pristine_prefix.sh "$demo"
@@ -88,8 +99,8 @@ if [ -n "$installed_only" ]; then
   exit 0
 fi
 
-setup="Z:$(echo "$root/build/win64/setup_qvdlumorak.exe" | tr / '\\')"
-echo "Starting the setup ..."
+setup="Z:$(echo "$root/build/$preset/setup_qvdlumorak.exe" | tr / '\\')"
+echo "Starting the setup ($preset) ..."
 "$QVD_WINE" "$setup" &
 wine_pid=$!
 if [ -n "$own_display" ]; then

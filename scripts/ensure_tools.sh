@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when they are missing; quick when present.
-# Needs root (or sudo) only when something is missing.
+# Needs root (or sudo) only when something is missing. Where the kernel runs 32-bit programs, the
+# 32-bit half of Wine too, so that the release itself runs as on 64-bit Windows.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev   # host build and tests
@@ -12,6 +14,15 @@ packages=(
   wine wine64 xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine  # Wine tests
 )
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+if scripts/wine/runs_32_bit.sh >/dev/null; then
+  packages+=(wine32:i386)
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -20,8 +31,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

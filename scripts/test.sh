@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every test: builds the three presets and runs ctest for each (unit, contract, end-to-end under
-# Wine, fuzzing for a bounded time). Screenshots of failed Wine scenarios stay in
-# build/win64/wine/artifacts/.
+# Wine, fuzzing for a bounded time). The release, the 32-bit setup, runs under Wine as on 64-bit
+# Windows where the machine's kernel runs 32-bit programs; elsewhere its Wine tests are reported
+# as skipped, with the reason. Screenshots of failed Wine scenarios stay in
+# build/<preset>/wine/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure_tools.sh
@@ -12,6 +14,10 @@ for preset in host win32 win64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
+if ! reason=$(scripts/wine/runs_32_bit.sh); then
+  echo "NOTE: $reason."
+  echo "NOTE: the win32 preset's Wine tests (contract, e2e, the signed release) are reported as skipped."
+fi
 for preset in host win32 win64; do
   echo "=== tests of $preset"
   ctest --preset "$preset" --parallel 2 || status=1

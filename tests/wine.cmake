@@ -3,12 +3,21 @@
 set(QVD_WINE_ROOT "${CMAKE_BINARY_DIR}/wine")
 set(QVD_WINE_SCRIPTS "${CMAKE_SOURCE_DIR}/scripts/wine")
 
+# The 32-bit build runs as a 32-bit process in a 64-bit prefix, as on 64-bit Windows. Where the
+# machine cannot run 32-bit programs, the prefix notes why and every test of this build is reported
+# as skipped with that reason (exit code 77), never as passed.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(QVD_WINE_BITS 32)
+else()
+  set(QVD_WINE_BITS 64)
+endif()
 add_test(NAME wine.prefix
-  COMMAND "${QVD_WINE_SCRIPTS}/make_pristine_prefix.sh" "${QVD_WINE_ROOT}/pristine")
+  COMMAND "${QVD_WINE_SCRIPTS}/make_pristine_prefix.sh" "${QVD_WINE_ROOT}/pristine"
+          ${QVD_WINE_BITS})
 # Wine tests measure time and drive windows: on the shared cores no two of them run side by side,
 # whatever ctest --parallel asks for.
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 180
-  RESOURCE_LOCK wine)
+  RESOURCE_LOCK wine SKIP_RETURN_CODE 77)
 
 # qvd_wine_test(<name> LABEL <label> COMMAND <program> [args...])
 function(qvd_wine_test name)
@@ -19,5 +28,6 @@ function(qvd_wine_test name)
   add_test(NAME ${name}
     COMMAND "${QVD_WINE_SCRIPTS}/run_in_prefix.sh" "${QVD_WINE_ROOT}" ${name} ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED wine_prefix LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT} RESOURCE_LOCK wine)
+    FIXTURES_REQUIRED wine_prefix LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT} RESOURCE_LOCK wine
+    SKIP_RETURN_CODE 77)
 endfunction()

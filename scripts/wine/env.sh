@@ -36,5 +36,7 @@ qvd_stop_xvfb() {
   fi
 }
 
+# The 64-bit loader starts 64-bit programs and hands 32-bit ones to the 32-bit loader.
 QVD_WINE=/usr/lib/wine/wine64
+QVD_WINE32=/usr/lib/wine/wine
 QVD_WINESERVER=/usr/lib/wine/wineserver

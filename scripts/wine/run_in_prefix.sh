@@ -29,6 +29,10 @@ release_sandbox() {
 rm -rf "$sandbox" 2>/dev/null || { release_sandbox; rm -rf "$sandbox"; }
 mkdir -p "$root/runs" "$artifacts"
 rm -f "$artifacts/$name.png" "$artifacts/$name-at-failure.png"
+if [ -f "$root/pristine/cannot-run" ]; then
+  echo "SKIPPED: $(cat "$root/pristine/cannot-run")"
+  exit 77
+fi
 if [ ! -d "$root/pristine/prefix" ]; then
   echo "no pristine prefix in $root (the fixture wine.prefix makes it)" >&2
   exit 2

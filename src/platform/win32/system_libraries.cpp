@@ -46,8 +46,13 @@ FARPROC WINAPI DelayLoadNotice(unsigned notice, PDelayLoadInfo info) {
 
 void RestrictLibrarySearch() {
   if (searchState != Search::Unknown) return;
+#ifdef QVD_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES
+  // A test build takes the way of a Windows that lacks the function.
+  const SetDefaultDirectories setDefault = nullptr;
+#else
   const auto setDefault = reinterpret_cast<SetDefaultDirectories>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleA("kernel32.dll"), "SetDefaultDllDirectories")));
+#endif
   if (setDefault != nullptr && setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32)) {
     searchState = Search::Restricted;
     return;

@@ -383,9 +383,11 @@ std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
 }
 
 std::optional<std::string> ReadRegistryText(HKEY root, const std::string& subKey,
-                                            const std::string& name) {
+                                            const std::string& name, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
+  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
   DWORD type = 0;
   DWORD size = 0;
   std::optional<std::string> text;
@@ -404,9 +406,9 @@ std::optional<std::string> ReadRegistryText(HKEY root, const std::string& subKey
   return text;
 }
 
-bool RegistryKeyPresent(HKEY root, const std::string& subKey) {
+bool RegistryKeyPresent(HKEY root, const std::string& subKey, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }

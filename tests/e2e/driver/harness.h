@@ -104,9 +104,11 @@ std::optional<std::string> AnswerBox(const std::string& title, DWORD processId,
 
 // ---- Registry and files -----------------------------------------------------------------
 
+// The registry as the setup under test sees it: the driver is built for the same bitness, so its
+// own view (view 0) is the setup's. KEY_WOW64_64KEY or KEY_WOW64_32KEY looks into one view.
 std::optional<std::string> ReadRegistryText(HKEY root, const std::string& subKey,
-                                            const std::string& name);
-bool RegistryKeyPresent(HKEY root, const std::string& subKey);
+                                            const std::string& name, REGSAM view = 0);
+bool RegistryKeyPresent(HKEY root, const std::string& subKey, REGSAM view = 0);
 // Creates the key as needed and writes a REG_SZ value ("" names the default value).
 bool WriteRegistryText(HKEY root, const std::string& subKey, const std::string& name,
                        const std::string& value);

@@ -131,6 +131,23 @@ E2E_SCENARIO(planted_libraries_are_not_loaded_by_the_installed_programs) {
   ExpectNoPlantedLibraryLoaded("the uninstaller");
 }
 
+// Where Windows lacks SetDefaultDllDirectories, the programs' own loads still come from the
+// system folder, and so do the libraries that the system's DLLs load by name at the first window:
+// a program built that way, among DLLs of system names, loads none of them. That the way was
+// taken shows in a DLL of another name beside it, which it does find.
+E2E_SCENARIO(planted_libraries_are_not_loaded_without_default_dll_directories) {
+  if (!PlantLibraries(context)) return;
+  if (!CopyInto(context.buildFolder + "e2e_marker_library.dll", "search_control.dll") ||
+      !CopyInto(context.buildFolder + "e2e_fallback_search.exe", "fallback_search.exe")) {
+    return;
+  }
+  const auto code = e2e::WaitForExit(StartPlanted("fallback_search.exe"), 30000);
+  e2e::CheckEqual(code.value_or(1), 0u, "the program's exit code (3: the search was restricted)");
+  e2e::Check(e2e::FileExists(Marker("search_control.dll")),
+             "the program searched its own folder for another name");
+  ExpectNoPlantedLibraryLoaded("the program without SetDefaultDllDirectories");
+}
+
 // One byte changed in any embedded item: the copy refuses with its box, writes nothing into the
 // temporary folder and no record, and ends with 0.
 E2E_SCENARIO(damaged_setup_is_refused_and_changes_nothing) {

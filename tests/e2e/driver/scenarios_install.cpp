@@ -63,7 +63,7 @@ E2E_SCENARIO(install_fresh_with_defaults_and_both_extras) {
   if (dialog == nullptr) return;
   const TargetFields fields = ReadTargetFields(dialog);
   e2e::CheckEqual(fields.drive, "C:\\", "the drive field");
-  e2e::CheckEqual(fields.folder, "PROGRAM FILES\\", "the folder field");
+  e2e::CheckEqual(fields.folder, kProgramFilesField, "the folder field");
   e2e::CheckEqual(fields.own, "QVDLumorak\\", "the own-folder field");
   e2e::Check(fields.okEnabled, "OK can be pressed");
   e2e::SavePicture(dialog, "target_dialog");

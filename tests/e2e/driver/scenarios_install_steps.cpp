@@ -5,6 +5,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "host_commands.h"
@@ -113,18 +114,13 @@ std::string WideToAnsi(const std::wstring& wide) {
 
 std::optional<std::string> ReadRemoteText(HANDLE process, const char* parameters,
                                           std::size_t offset) {
-  struct {
-    USHORT length;
-    USHORT maximumLength;
-    ULONG padding;
-    PWSTR buffer;
-  } text{};
+  UNICODE_STRING text{};
   if (!ReadProcessMemory(process, parameters + offset, &text, sizeof(text), nullptr)) {
     return std::nullopt;
   }
-  std::wstring wide(text.length / sizeof(wchar_t), L'\0');
+  std::wstring wide(text.Length / sizeof(wchar_t), L'\0');
   if (!wide.empty() &&
-      !ReadProcessMemory(process, text.buffer, wide.data(), text.length, nullptr)) {
+      !ReadProcessMemory(process, text.Buffer, wide.data(), text.Length, nullptr)) {
     return std::nullopt;
   }
   return WideToAnsi(wide);
@@ -354,14 +350,19 @@ std::optional<StartFacts> StartFactsOf(DWORD processId) {
   std::optional<StartFacts> facts;
   PROCESS_BASIC_INFORMATION basic{};
   const char* parameters = nullptr;
-  // 64-bit layouts: the process parameters at 0x20 of the PEB; in them the current folder at
-  // 0x38 and the command line at 0x70.
+  // The program is of the driver's bitness, so the layouts are the driver's own. The current
+  // folder is the sixth pointer-sized field after the parameters' first 16 bytes.
+  constexpr std::size_t kFolderAt =
+      offsetof(RTL_USER_PROCESS_PARAMETERS, Reserved2) + 5 * sizeof(void*);
   if (process != nullptr && query != nullptr &&
       query(process, ProcessBasicInformation, &basic, sizeof(basic), nullptr) == 0 &&
-      ReadProcessMemory(process, reinterpret_cast<const char*>(basic.PebBaseAddress) + 0x20,
-                        &parameters, sizeof(parameters), nullptr)) {
-    const auto folder = ReadRemoteText(process, parameters, 0x38);
-    const auto commandLine = ReadRemoteText(process, parameters, 0x70);
+      ReadProcessMemory(
+          process,
+          reinterpret_cast<const char*>(basic.PebBaseAddress) + offsetof(PEB, ProcessParameters),
+          &parameters, sizeof(parameters), nullptr)) {
+    const auto folder = ReadRemoteText(process, parameters, kFolderAt);
+    const auto commandLine =
+        ReadRemoteText(process, parameters, offsetof(RTL_USER_PROCESS_PARAMETERS, CommandLine));
     if (folder && commandLine) facts = StartFacts{*commandLine, *folder};
   }
   if (process != nullptr) CloseHandle(process);
@@ -447,13 +448,20 @@ void CheckNothingLeft(const std::string& folder) {
   e2e::Check(!e2e::FolderExists(folder), folder + " is removed");
   for (const std::string& link : LinkPlaces())
     e2e::Check(!e2e::FileExists(link), link + " is removed");
-  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record is removed");
-  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kMakerKey), "the maker's key is removed");
-  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
-             "the uninstall entry is removed");
-  e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, "QVD_Lumorak"),
-             "the program identifier is removed");
-  e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk"), ".lmk is removed");
+  // Nothing in either registry view, wherever a setup of either bitness might have written.
+  for (const REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
+    const std::string where = view == KEY_WOW64_64KEY ? " (64-bit view)" : " (32-bit view)";
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey, view),
+               "the record is removed" + where);
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kMakerKey, view),
+               "the maker's key is removed" + where);
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view),
+               "the uninstall entry is removed" + where);
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, "QVD_Lumorak", view),
+               "the program identifier is removed" + where);
+    e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk", view),
+               ".lmk is removed" + where);
+  }
 }
 
 bool StartAndChoose(const e2e::Context& context, e2e::Process& setup, const std::string& option,

@@ -19,7 +19,13 @@ inline constexpr const char* kRecordKey = "Software\\Nordavik\\QVDLumorak";
 inline constexpr const char* kMakerKey = "Software\\Nordavik";
 inline constexpr const char* kUninstallEntryKey =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QVDLumorak";
-inline constexpr const char* kDefaultFolder = "C:\\PROGRAM FILES\\QVDLumorak\\";
+// The driver is built for the bitness of the setup it drives. A 32-bit setup runs as on 64-bit
+// Windows: the shell gives it "Program Files (x86)", and the registry its 32-bit view.
+inline constexpr bool kThirtyTwoBit = sizeof(void*) == 4;
+inline constexpr const char* kProgramFilesField =
+    kThirtyTwoBit ? "PROGRAM FILES (X86)\\" : "PROGRAM FILES\\";
+inline constexpr const char* kDefaultFolder =
+    kThirtyTwoBit ? "C:\\PROGRAM FILES (X86)\\QVDLumorak\\" : "C:\\PROGRAM FILES\\QVDLumorak\\";
 // The abort box's text when the main program cannot be written.
 inline constexpr const char* kUnpackingMessage =
     "Programm wurde nicht entpackt:\r\r- läuft die entsprechende Instanz?\r- beenden Sie diese "

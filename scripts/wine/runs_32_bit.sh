@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Whether this machine's kernel runs 32-bit x86 programs, found by trying rather than read from a
+# version string: a 96-byte 32-bit Linux program whose only instructions end it with code 42.
+# Exits 0 when it ran; otherwise 1, with the reason on standard output.
+set -uo pipefail
+program=$(mktemp)
+trap 'rm -f "$program"' EXIT
+printf '\x7f\x45\x4c\x46\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x60\x00\x00\x00\x60\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00\xb8\x01\x00\x00\x00\xbb\x2a\x00\x00\x00\xcd\x80' >"$program"
+chmod +x "$program"
+message=$("$program" 2>&1)
+status=$?
+[ "$status" -eq 42 ] && exit 0
+echo "this kernel runs no 32-bit programs (a 32-bit test program ended with ${message:-code $status})"
+exit 1
