@@ -12,6 +12,7 @@ packages=(
   fp-utils                                                          # chmcmd, the help compiler
   osslsigncode openssl                                              # signed releases
   wine wine64 xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine  # Wine tests
+  locales                                                           # other code pages under Wine
 )
 
 sudo=""
@@ -28,9 +29,16 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The locales whose code pages the Wine tests start Wine in.
+for wanted in pl_PL; do
+  if ! locale -a 2>/dev/null | grep -qx "$wanted.utf8"; then
+    $sudo localedef -i "$wanted" -f UTF-8 "$wanted.UTF-8"
+  fi
+done

@@ -19,9 +19,11 @@ add_test(NAME wine.prefix
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 180
   RESOURCE_LOCK wine SKIP_RETURN_CODE 77)
 
-# qvd_wine_test(<name> LABEL <label> COMMAND <program> [args...])
+# qvd_wine_test(<name> LABEL <label> [LOCALE <locale>] COMMAND <program> [args...])
+# LOCALE starts Wine in that Linux locale, whose code page becomes the system's ANSI code page
+# (pl_PL.UTF-8: 1250); by default it is 1252.
 function(qvd_wine_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT;LOCALE" "COMMAND")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
@@ -30,4 +32,7 @@ function(qvd_wine_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine_prefix LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT} RESOURCE_LOCK wine
     SKIP_RETURN_CODE 77)
+  if(arg_LOCALE)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QVD_WINE_LOCALE=${arg_LOCALE}")
+  endif()
 endfunction()

@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include "platform/win32/ansi_paths.h"
+
 namespace product {
 namespace {
 
@@ -15,27 +17,31 @@ std::string WithBackslash(std::string folder) {
 }  // namespace
 
 std::string TemporaryFolder() {
-  char shortForm[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathA(sizeof(shortForm), shortForm);
-  if (length == 0 || length >= sizeof(shortForm)) return {};
-  char longForm[MAX_PATH + 1] = {};
-  const DWORD longLength = GetLongPathNameA(shortForm, longForm, sizeof(longForm));
-  if (longLength == 0 || longLength >= sizeof(longForm)) return WithBackslash(shortForm);
-  return WithBackslash(longForm);
+  wchar_t given[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
+  if (length == 0 || length > MAX_PATH) return {};
+  wchar_t longForm[MAX_PATH + 1] = {};
+  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
+  return WithBackslash(
+      platform::win32::AnsiPath(longLength > 0 && longLength <= MAX_PATH ? longForm : given));
 }
 
 std::string SpecialFolder(int csidl) {
-  char path[MAX_PATH + 1] = {};
-  if (!SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE) || path[0] == '\0') return {};
-  return WithBackslash(path);
+  wchar_t path[MAX_PATH + 1] = {};
+  if (!SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE) || path[0] == L'\0') return {};
+  return WithBackslash(platform::win32::AnsiPath(path));
 }
 
 std::string OwnFolder() {
-  char path[MAX_PATH + 1] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  // A full buffer means the name was cut: no folder rather than a wrong one.
-  if (length == 0 || length >= sizeof(path) - 1) return {};
-  return FolderOf(path);
+  return FolderOf(OwnPath());
+}
+
+std::string OwnPath() {
+  wchar_t path[MAX_PATH + 1] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH + 1);
+  // A full buffer means the name was cut: no path rather than a wrong one.
+  if (length == 0 || length >= MAX_PATH) return {};
+  return platform::win32::AnsiPath(path);
 }
 
 std::string FileNameOf(const std::string& path) {

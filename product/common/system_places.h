@@ -1,5 +1,6 @@
 // Folders of the system and of the running program, as the setup finds them: paths end with a
-// backslash, the empty text means that the folder could not be found.
+// backslash, the empty text means that the folder could not be found. Each is spelled so that
+// the ANSI calls open it: in its short form where the code page cannot spell its name.
 #pragma once
 
 #include <string>
@@ -10,8 +11,9 @@ namespace product {
 std::string TemporaryFolder();
 // A shell special folder by its CSIDL number.
 std::string SpecialFolder(int csidl);
-// The folder of the running program.
+// The folder of the running program, and its whole path.
 std::string OwnFolder();
+std::string OwnPath();
 
 // The part after the last backslash or slash.
 std::string FileNameOf(const std::string& path);

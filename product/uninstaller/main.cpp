@@ -43,10 +43,8 @@ uninstaller::Places FindPlaces() {
 }
 
 std::string OwnPath() {
-  char path[MAX_PATH + 1] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  return length == 0 || length >= sizeof(path) - 1 ? std::string(product::kUninstallerFile)
-                                                   : std::string(path);
+  const std::string path = product::OwnPath();
+  return path.empty() ? std::string(product::kUninstallerFile) : path;
 }
 
 int Show(const std::string& text, UINT style) {

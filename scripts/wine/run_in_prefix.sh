@@ -60,6 +60,14 @@ failure_screen="$sandbox/failure-screen.bmp"
 export QVD_FAILURE_SCREEN="Z:$(echo "$failure_screen" | tr / '\\')"
 qvd_start_xvfb || exit 2
 
+# The system's ANSI code page follows the locale Wine starts in; the test may ask for another.
+if [ -n "${QVD_WINE_LOCALE:-}" ]; then
+  if ! locale -a 2>/dev/null | grep -qix "$(echo "$QVD_WINE_LOCALE" | sed 's/UTF-8/utf8/')"; then
+    echo "the locale $QVD_WINE_LOCALE is missing (scripts/ensure_tools.sh makes it)" >&2
+    exit 2
+  fi
+  export LC_ALL="$QVD_WINE_LOCALE"
+fi
 timeout --kill-after=10 "${QVD_WINE_TIMEOUT:-240}" "$QVD_WINE" "$@"
 status=$?
 if [ "$status" -ne 0 ]; then

@@ -41,8 +41,9 @@ bool NamedMutexOpens(const std::string& name);
 enum class MutexCreation { Created, AlreadyExisted, Failed };
 MutexCreation CreateHeldMutex(const std::string& name);
 
-// The user's temporary folder (GetTempPathA, made long with GetLongPathNameA where possible),
-// ending with a backslash; empty when the system gives none.
+// The user's temporary folder in its long form, ending with a backslash, in a spelling the ANSI
+// calls can open (its short form where the code page cannot spell it); empty when the system
+// gives none.
 std::string TemporaryFolder();
 
 struct LocalDateTime {

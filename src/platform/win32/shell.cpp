@@ -1,7 +1,9 @@
 // Shell services on the Windows API: special folders through item lists, links through the
-// ShellLink object. Texts cross into the shell as UTF-16 converted from code page 1252.
+// ShellLink object. The link's fields are paths, which come from the system in its ANSI code
+// page: they cross into the shell as UTF-16 converted from that code page.
 #include "platform/shell.h"
 
+#include "platform/win32/ansi_paths.h"
 #include "platform/win32/com.h"
 #include "platform/win32/windows_api.h"
 
@@ -10,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr UINT kCodePage = 1252;
+constexpr UINT kCodePage = CP_ACP;
 
 std::wstring Wide(const std::string& text) {
   if (text.empty()) return {};
@@ -48,9 +50,9 @@ win32::ComPointer<IPersistFile> PersistFileOf(IShellLinkW* link) {
 std::string SpecialFolderLocation(int csidl) {
   win32::ItemList items;
   if (SHGetSpecialFolderLocation(nullptr, csidl, items.receive()) != S_OK) return {};
-  char path[MAX_PATH] = {};
-  if (!SHGetPathFromIDListA(items.get(), path)) return {};
-  return path;
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(items.get(), path)) return {};
+  return win32::AnsiPath(path);
 }
 
 bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {

@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/pictures.h"
 
+#include "platform/win32/ansi_paths.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/system_libraries.h"
@@ -66,13 +67,13 @@ MutexCreation CreateHeldMutex(const std::string& name) {
 }
 
 std::string TemporaryFolder() {
-  char shortPath[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathA(sizeof(shortPath), shortPath);
-  if (length == 0 || length >= sizeof(shortPath)) return {};
-  std::string folder = shortPath;
-  char longPath[MAX_PATH + 1] = {};
-  const DWORD longLength = GetLongPathNameA(shortPath, longPath, sizeof(longPath));
-  if (longLength > 0 && longLength < sizeof(longPath)) folder = longPath;
+  wchar_t given[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
+  if (length == 0 || length > MAX_PATH) return {};
+  wchar_t longForm[MAX_PATH + 1] = {};
+  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
+  std::string folder = win32::AnsiPath(longLength > 0 && longLength <= MAX_PATH ? longForm : given);
+  if (folder.empty()) return {};
   if (folder.back() != '\\') folder += '\\';
   return folder;
 }

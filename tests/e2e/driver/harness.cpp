@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/win32/ansi_paths.h"
+
 namespace e2e {
 
 namespace {
@@ -484,11 +486,13 @@ std::string SpecialFolder(int csidl) {
 }
 
 std::string TemporaryFolder() {
-  char path[MAX_PATH + 1] = {};
-  GetTempPathA(sizeof(path), path);
-  char longPath[MAX_PATH + 1] = {};
-  if (GetLongPathNameA(path, longPath, sizeof(longPath)) == 0) return path;
-  std::string folder = longPath;
+  // Through the wide calls, as the programs ask: the ANSI ones misspell a folder whose name the
+  // code page cannot spell.
+  wchar_t path[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, path);
+  wchar_t longPath[MAX_PATH + 1] = {};
+  const bool hasLongForm = GetLongPathNameW(path, longPath, MAX_PATH + 1) != 0;
+  std::string folder = platform::win32::AnsiPath(hasLongForm ? longPath : path);
   if (!folder.empty() && folder.back() != '\\') folder += '\\';
   return folder;
 }

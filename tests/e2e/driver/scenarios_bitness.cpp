@@ -3,6 +3,8 @@
 // (under WOW6432Node as a 64-bit program sees it), the shell offers it "Program Files (x86)",
 // the file type goes to HKEY_CLASSES_ROOT, which both views share, and the programs it installs
 // are 32-bit too. The 64-bit build of the same sources writes to the 64-bit view only.
+#include <vector>
+
 #include "harness.h"
 #include "scenarios_install_steps.h"
 
@@ -64,7 +66,13 @@ E2E_SCENARIO(registry_views_and_folders_of_its_bitness) {
   CheckInOneView(kRecordKey, kWowRecordKey, "the installation record");
   CheckInOneView(std::string(kUninstallList) + "QVDLumorak", kWowUninstallEntryKey,
                  "the uninstall entry");
-  for (const REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
+  // The file type that the 32-bit setup writes to HKEY_CLASSES_ROOT shows in both views. (Wine
+  // keeps what a 64-bit program writes there out of the 32-bit view, where Windows shares such
+  // keys: the 64-bit build is looked at in its own view only.)
+  const std::vector<REGSAM> views = kThirtyTwoBit
+                                        ? std::vector<REGSAM>{KEY_WOW64_64KEY, KEY_WOW64_32KEY}
+                                        : std::vector<REGSAM>{KEY_WOW64_64KEY};
+  for (const REGSAM view : views) {
     const std::string where =
         view == KEY_WOW64_64KEY ? " in the 64-bit view" : " in the 32-bit view";
     e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, ".lmk", "", view).value_or(""),

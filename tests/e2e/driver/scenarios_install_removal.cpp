@@ -55,6 +55,67 @@ E2E_SCENARIO(removal_handed_over_leaves_nothing_behind) {
   CheckNothingLeft(kDefaultFolder);
 }
 
+// A temporary folder whose name the code page cannot spell ("Łukasz" on a German system), as a
+// user of that name has: the card and the uninstaller land in the real folder, in its short
+// form; nothing is made under the look-alike spelling that the ANSI calls give; the removal finds
+// its uninstaller there and leaves nothing.
+E2E_SCENARIO(temporary_folder_outside_the_code_page) {
+  const std::wstring profile = L"C:\\users\\\x0141ukasz";
+  const std::wstring temporary = profile + L"\\AppData\\Local\\Temp";
+  for (const std::wstring& folder :
+       {profile, profile + L"\\AppData", profile + L"\\AppData\\Local", temporary}) {
+    CreateDirectoryW(folder.c_str(), nullptr);
+  }
+  // The programs started from here inherit it, as from a user's logon.
+  if (!e2e::Check(SetEnvironmentVariableW(L"TEMP", temporary.c_str()) &&
+                      SetEnvironmentVariableW(L"TMP", temporary.c_str()),
+                  "the temporary folder is set")) {
+    return;
+  }
+  const std::string lookAlike = "C:\\users\\Lukasz\\";
+  const std::string real = e2e::TemporaryFolder();
+  if (!e2e::Check(
+          !real.empty() && e2e::FolderExists(real) && real.find("Lukasz") == std::string::npos,
+          "the temporary folder has a short form: " + real)) {
+    return;
+  }
+  if (!InstallWithDefaults(context)) return;
+  CheckInstalled({});
+  e2e::Check(e2e::FileExists(real + "kvintro\\pic_004.bmp"), "the card is in " + real);
+  RemoveThroughTheSetup(context, kDefaultFolder);
+  CheckNothingLeft(kDefaultFolder);
+  e2e::Check(!e2e::FolderExists(lookAlike), "nothing is made under " + lookAlike);
+}
+
+// A Polish system (code page 1250) and a folder named with letters that code page 1252 lacks,
+// chosen in the tree: the record, the files, both links and the open command name that folder,
+// the program starts from each link, and the removal leaves nothing.
+E2E_SCENARIO(polish_folder_from_tree_to_links) {
+  if (!e2e::CheckEqual(GetACP(), 1250u, "the system's code page")) return;
+  const std::wstring wideName = L"Za\x017C\x00F3\x0142\x0107";  // "Zażółć"
+  std::string name(16, '\0');
+  name.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(CP_ACP, 0, wideName.c_str(), static_cast<int>(wideName.size()),
+                          name.data(), static_cast<int>(name.size()), nullptr, nullptr)));
+  const std::string base = "C:\\" + name + "\\";
+  const std::string folder = base + "QVDLumorak\\";
+  if (!e2e::Check(e2e::MakeFolders(base), "the folder is made")) return;
+  e2e::Process setup;
+  if (!InstallInto(context, setup, name, BothExtras())) return;
+  AnswerBox("ORDNER?", setup.id, Yes());
+  AnswerStartQuestion(setup, false);
+  CheckInstalled({folder, true, true});
+  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_DESKTOPDIRECTORY}) {
+    if (!OpenWithShell(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk")) continue;
+    if (const auto started = WaitForMainProgram(30000)) {
+      CheckStartedAs(*started, folder + "qvdlumorak.exe", "", folder);
+      CloseMainProgram(*started, nullptr);
+    }
+  }
+  RemoveThroughTheSetup(context, folder);
+  CheckNothingLeft(folder);
+}
+
 // The record names a folder without the program: the moved-program box, nothing started.
 E2E_SCENARIO(removal_of_a_moved_program_is_refused) {
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.018");

@@ -182,11 +182,11 @@ std::vector<std::string> LinkPlaces() {
 }  // namespace
 
 const std::vector<std::string>& Yes() {
-  static const std::vector<std::string> answer = {"Ja", "Yes"};
+  static const std::vector<std::string> answer = {"Ja", "Yes", "Tak"};
   return answer;
 }
 const std::vector<std::string>& No() {
-  static const std::vector<std::string> answer = {"Nein", "No"};
+  static const std::vector<std::string> answer = {"Nein", "No", "Nie"};
   return answer;
 }
 const std::vector<std::string>& Ok() {
@@ -481,8 +481,9 @@ HWND StartToTargetDialog(const e2e::Context& context, e2e::Process& setup,
                                                                 : nullptr;
 }
 
-bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name) {
-  HWND dialog = StartToTargetDialog(context, setup);
+bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name,
+                 const std::vector<std::string>& extras) {
+  HWND dialog = StartToTargetDialog(context, setup, extras);
   HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
   if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
       !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||

@@ -73,9 +73,10 @@ bool WaitForFolderField(HWND dialog, const std::string& folder);
 // null when a step does not come.
 HWND StartToTargetDialog(const e2e::Context& context, e2e::Process& setup,
                          const std::vector<std::string>& extras = {});
-// Goes on to the target dialog, chooses the folder "C:\<name>\" in its tree and presses OK;
-// false when a step does not come.
-bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name);
+// Goes on to the target dialog with the extras ticked, chooses the folder "C:\<name>\" in its tree
+// and presses OK; false when a step does not come.
+bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name,
+                 const std::vector<std::string>& extras = {});
 
 // ---- The end of an installation -----------------------------------------------------------
 
