@@ -14,12 +14,12 @@ for preset in host win32 win64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
-if ! reason=$(scripts/wine/runs_32_bit.sh); then
-  echo "NOTE: $reason."
-  echo "NOTE: the win32 preset's Wine tests (contract, e2e, the signed release) are reported as skipped."
-fi
 for preset in host win32 win64; do
   echo "=== tests of $preset"
   ctest --preset "$preset" --parallel 2 || status=1
+  if [ -f "build/$preset/wine/pristine/cannot-run" ]; then
+    echo "NOTE: the $preset preset's Wine tests were skipped, not passed:" \
+      "$(cat "build/$preset/wine/pristine/cannot-run")"
+  fi
 done
 exit $status
