@@ -36,13 +36,14 @@ void WaitForTheMainProgramToEnd() {
 }  // namespace
 
 int AwaitMainInstanceExit() {
+  const std::vector<std::string> arguments = platform::CommandLineArguments();
+  if (arguments.empty() || arguments[0] != kAutoUpdateWord) return 0;
+
+  // Measured only when the window is shown: the first text measured under Wine loads its fonts.
   const SetupState& state = Setup();
   const std::string handOverText =
       textlayout::WrapText(kHandOverMessage, 340, state.baseFontName,
                            toolkit::ScaledPoints(8, state.dpiScale), platform::kFontBold);
-
-  const std::vector<std::string> arguments = platform::CommandLineArguments();
-  if (arguments.empty() || arguments[0] != kAutoUpdateWord) return 0;
 
   platform::WindowSpec window;
   window.innerWidth = 360;

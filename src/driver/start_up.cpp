@@ -72,7 +72,10 @@ std::int32_t ShowIntroAndWizard() {
   constexpr int kFileTypeAllowed = 1;
   // The show's result does not change the run: the wizard follows in every case.
   intro::ShowIntro(ProductIdentity::introTitle, platform::Colour{232, 11, 0},
-                   platform::Colour{255, 255, 255});
+                   platform::Colour{255, 255, 255}, StageIntroPictures);
+  // Only the wizard's licence window shows the information text: it is measured and wrapped
+  // once the intro has been seen, not before the first window.
+  BuildProgramInformation();
   const SetupState& state = Setup();
   return wizard::RunSetupWizard({
       .productName = ProductIdentity::name,
@@ -96,8 +99,6 @@ std::int32_t ShowIntroAndWizard() {
   RefuseDamagedSetup();
   InitialiseSettings();
   RefuseSecondInstance();
-  BuildProgramInformation();
-  StageIntroPictures();
   ReadInstalledVersion();
   SetupState& state = Setup();
   state.autoUpdateMode = AwaitMainInstanceExit();

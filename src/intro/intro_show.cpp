@@ -133,15 +133,19 @@ int EndShow(int result) {
 }  // namespace
 
 int ShowIntro(const std::string& title, platform::Colour accentColour,
-              platform::Colour bandTextColour) {
-  DrawCreditsCard();
-
+              platform::Colour bandTextColour, void (*stagePictures)()) {
   platform::WindowSpec window;
   window.innerWidth = kFrameWidth;
   window.innerHeight = kFrameHeight;
   window.title = kTitleStart + title + " - Zum abbrechen <ESC> drücken oder Fenster schließen";
   window.style = platform::kWindowSystemMenu | platform::kWindowCentred;
-  if (!platform::OpenWindow(numbers::kIntroWindow, window)) return 0;
+  const bool opened = platform::OpenWindow(numbers::kIntroWindow, window);
+  // The pictures and the card are first needed once the window is up: written after it, the
+  // first window no longer waits for them. Written whether or not it opened: the wizard shows
+  // the first picture, and the card stays for later.
+  if (stagePictures != nullptr) stagePictures();
+  DrawCreditsCard();
+  if (!opened) return 0;
 
   const std::string folder = driver::IntroFolder();
   for (const char* file : {"pic_001.bmp", "pic_002.bmp", "pic_003.bmp"}) {

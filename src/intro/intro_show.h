@@ -10,8 +10,10 @@ namespace intro {
 
 // Plays the show and closes its window. 1 when it ran (to its end or stopped by the user), -1
 // when "Abbruch" was clicked at its end, 0 when there was no show: the window could not be
-// opened, or a picture or the band font could not be had.
+// opened, or a picture or the band font could not be had. stagePictures, when given, writes the
+// pictures the show loads; it is called once the window is up (or could not be), so that the
+// first window does not wait for it.
 int ShowIntro(const std::string& title, platform::Colour accentColour,
-              platform::Colour bandTextColour);
+              platform::Colour bandTextColour, void (*stagePictures)() = nullptr);
 
 }  // namespace intro

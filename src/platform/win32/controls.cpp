@@ -6,6 +6,7 @@
 
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/system_libraries.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -125,6 +126,11 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
     if (const Image* picture = FindPicture(layout.picture)) {
       control.picture = std::move(win32::DibOfImage(*picture).bitmap);
     }
+  }
+  // The rich-text library is loaded for the first box that needs it, not before the first
+  // window.
+  if (layout.kind == ControlKind::RichText && Gui().richEdit.get() == nullptr) {
+    Gui().richEdit.reset(win32::LoadSystemLibrary("riched20.dll"));
   }
   const ControlClass controlClass = ClassOf(layout.kind);
   const ControlId id = Gui().nextControlId++;

@@ -29,7 +29,6 @@ void InitialiseGui() {
       sizeof(commonControls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&commonControls);
   GuiState& gui = Gui();
-  if (gui.richEdit.get() == nullptr) gui.richEdit.reset(LoadSystemLibrary("riched20.dll"));
   // The classes stay registered until the process ends: unregistering would make the system
   // delete whatever brush was last the class background, a brush this layer owns.
   if (!gui.classesRegistered) {
