@@ -32,6 +32,18 @@ bool TakeShortcut(const MSG& message, WindowNumber number) {
   return false;
 }
 
+// A multi-line rich-text box keeps Tab for itself, so the dialog's Tab would never leave it:
+// from there Tab and Shift+Tab move the focus on as from any other control.
+bool TabOutOfTextBox(const MSG& message, HWND window) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || window == nullptr) return false;
+  const win32::ControlEntry* entry = win32::FindControlEntry(win32::ControlIdOf(message.hwnd));
+  if (entry == nullptr || entry->kind != ControlKind::RichText) return false;
+  if (const HWND next = GetNextDlgTabItem(window, message.hwnd, GetKeyState(VK_SHIFT) < 0)) {
+    SetFocus(next);
+  }
+  return true;
+}
+
 // Handles the messages waiting in the queue until one gives an event.
 bool PumpMessages(Event& event) {
   MSG message;
@@ -40,7 +52,9 @@ bool PumpMessages(Event& event) {
     if (!TakeShortcut(message, number)) {
       // Tab and the arrow keys move the focus between controls as in a dialog.
       const HWND window = win32::WindowHandleOf(number);
-      if (window == nullptr || !IsDialogMessageA(window, &message)) {
+      const bool handled = TabOutOfTextBox(message, window) ||
+                           (window != nullptr && IsDialogMessageA(window, &message));
+      if (!handled) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
       }

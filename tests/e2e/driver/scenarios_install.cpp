@@ -122,6 +122,45 @@ E2E_SCENARIO(install_with_the_keyboard_alone) {
   CheckInstalled({kDefaultFolder, false, true});
 }
 
+// The licence agreement with the keyboard alone: Tab leaves the agreement's text for
+// "Akzeptieren", and Space presses it.
+E2E_SCENARIO(licence_window_is_left_with_the_keyboard) {
+  e2e::Process setup;
+  HWND wizard = StartSetupToWizard(context, setup);
+  if (wizard == nullptr) return;
+  HWND install = e2e::OptionBeside(wizard, "installieren");
+  HWND next = e2e::FindControl(wizard, "Button", "Weiter");
+  if (!e2e::Check(install != nullptr && next != nullptr, "the wizard has its option and Weiter") ||
+      !TabTo(wizard, install)) {
+    return;
+  }
+  e2e::PressKey(wizard, VK_SPACE);
+  for (int waited = 0; !IsWindowEnabled(next) && waited < 5000; waited += 20)
+    e2e::Sleep(20);
+  if (!e2e::Check(IsWindowEnabled(next) != FALSE, "Space picks installieren") ||
+      !TabTo(wizard, next)) {
+    return;
+  }
+  e2e::PressKey(wizard, VK_SPACE);
+  HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 10000, setup.id);
+  if (!e2e::Check(licence != nullptr, "Space on Weiter leads to the licence agreement")) return;
+  HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
+  HWND text = nullptr;
+  for (HWND control : e2e::Descendants(licence)) {
+    if (e2e::ClassOf(control) == "RichEdit20A") text = control;
+  }
+  if (!e2e::Check(text != nullptr && accept != nullptr, "the agreement's text and Akzeptieren") ||
+      !TabTo(licence, text) || !TabTo(licence, accept)) {
+    return;
+  }
+  e2e::PressKey(licence, VK_SPACE);
+  HWND target = e2e::WaitForWindow(kTargetTitle, 10000, setup.id);
+  if (!e2e::Check(target != nullptr, "Space on Akzeptieren leads to the target dialog")) return;
+  e2e::Click(e2e::FindControl(target, "Button", "Abbrechen"));
+  AnswerBox("ABBRUCH", setup.id, Ok());
+  e2e::ExpectExitCodeZero(setup, "Abbrechen");
+}
+
 // A second run of the same version repairs in the recorded folder without the dialog, and the
 // program then starts without an argument.
 E2E_SCENARIO(second_run_repairs_the_installation) {
