@@ -116,6 +116,11 @@ struct ControlSpec {
 ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec& layout);
 void SetControlText(ControlId control, const std::string& text);
 std::string ControlText(ControlId control);
+// A label that names a control without text of its own (an option or a box beside it): the
+// control takes the label's text, now and whenever it changes, as the name screen readers
+// announce, while it still shows only its box; and a click on the label acts as a click on the
+// control, while that one can be reached.
+void LabelControl(ControlId label, ControlId control);
 // Enabled and visible are each control's own flags: a control in a hidden or disabled panel, or
 // in a hidden window, still reports itself shown and enabled (a user sees and reaches it only
 // when those are shown and enabled too); a control that was not made reports neither.

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control_rows.h"
@@ -167,6 +168,14 @@ void BuildOptionPage(WizardRun& run) {
   page.messageLabel = ids[kMessageLabel];
   page.next = ids[kNext];
   run.dialogCancel = ids[kDialogCancel];
+  // The options and boxes have no text of their own: each is named by the label beside it.
+  static constexpr std::pair<OptionPageRow, OptionPageRow> kNamedBy[] = {
+      {kInstallLabel, kInstallOption},     {kUpdateLabel, kUpdateOption},
+      {kUninstallLabel, kUninstallOption}, {kDesktopLinkLabel, kDesktopLinkBox},
+      {kFileTypeLabel, kFileTypeBox},
+  };
+  for (const auto& [label, control] : kNamedBy)
+    platform::LabelControl(ids[label], ids[control]);
   platform::SetWindowVisible(dialog, true);
   CompareWithInstalled(page, run.facts);
 }

@@ -426,6 +426,44 @@ TEST_F(SetupWizardTest, WeiterReturnsTheChoiceOfTheSelectedOptionAndBoxes) {
   }
 }
 
+// The options and boxes have no text of their own: each is named by its label for screen
+// readers, also once the label changes, and a click on the label picks it as a click on the box
+// does, but not while the box is disabled.
+TEST_F(SetupWizardTest, ALabelNamesItsBoxAndAClickOnItPicksIt) {
+  const auto clickLabel = [](const std::string& text) -> Step {
+    return [text] {
+      return headless::Click(headless::FindControl(ShownWindow(), ControlKind::Label, text));
+    };
+  };
+  const auto named = [](const std::string& box, const std::string& name) {
+    const headless::ControlRecord* control = headless::Control(Meant(box));
+    ASSERT_NE(control, nullptr) << box;
+    EXPECT_EQ(control->accessibleName, name) << box;
+  };
+  // The page is built at the first event after the dialog opened.
+  Outcome outcome =
+      Run({}, {Look(), Look([&] {
+                 for (const char* text : {"installieren", "UpDate installieren", "deinstalieren",
+                                          "Desktop Shortcut?", "Dateityp registrieren?"}) {
+                   named(text, text);
+                 }
+               }),
+               clickLabel("deinstalieren"),
+               Look([] { EXPECT_EQ(platform::ControlState(Meant("deinstalieren")), 0); }),
+               clickLabel("installieren"), clickLabel("Dateityp registrieren?"), ClickOn("Weiter"),
+               ClickOn("Akzeptieren")});
+  EXPECT_EQ(outcome.choice, wizard::InstallWithFileType) << outcome.failure;
+
+  Restart();
+  Arguments same;
+  same.installedVersion = 1001018;
+  same.installedDate = "31.12.2012";
+  const std::string repair = "reparieren (Setup-Version gleich der installierten)";
+  outcome = Run(
+      same, {Look(), Look([&] { named(repair, repair); }), clickLabel(repair), ClickOn("Weiter")});
+  EXPECT_EQ(outcome.choice, wizard::Repair) << outcome.failure;
+}
+
 TEST_F(SetupWizardTest, TheLicenceWindowShowsTheTextAndItsAbbruchCancels) {
   const auto licencePage = [] {
     ASSERT_EQ(ShownWindow(), numbers::kLicenceWindow);

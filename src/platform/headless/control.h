@@ -200,6 +200,8 @@ struct ControlRecord {
   // font, and once its font is freed).
   std::optional<FontRecord> font;
   platform::FontNumber fontNumber = -1;  // the number of that font; -1 = the standard font
+  platform::ControlId labelled = 0;      // a label: the control it names
+  std::string accessibleName;            // what a screen reader announces, given by its label
   bool destroyed = false;
 };
 const ControlRecord* Control(platform::ControlId id);

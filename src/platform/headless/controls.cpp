@@ -124,6 +124,17 @@ void SetControlText(ControlId control, const std::string& text) {
                      ? headless::internal::FolderTreeOpenedAt(text)
                      : text;
   headless::internal::Note(headless::TraceKind::Text, control, record->text, 0);
+  if (headless::ControlRecord* named = LiveControl(record->labelled)) {
+    named->accessibleName = text;
+  }
+}
+
+void LabelControl(ControlId label, ControlId control) {
+  headless::ControlRecord* record = LiveControl(label);
+  headless::ControlRecord* named = LiveControl(control);
+  if (record == nullptr || record->layout.kind != ControlKind::Label || named == nullptr) return;
+  record->labelled = control;
+  named->accessibleName = record->text;
 }
 
 std::string ControlText(ControlId control) {

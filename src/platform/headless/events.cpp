@@ -18,6 +18,10 @@ platform::Event Click(platform::ControlId control) {
   const ControlRecord* record = internal::LiveControl(control);
   if (record == nullptr) return {platform::EventKind::Other, platform::kNoWindow, 0, 0};
   const platform::Event ignored{platform::EventKind::Other, record->window, 0, 0};
+  // A click on a label that names a control is a click on that control.
+  if (record->layout.kind == platform::ControlKind::Label && record->labelled != 0) {
+    return internal::LiveControl(record->labelled) != nullptr ? Click(record->labelled) : ignored;
+  }
   if (!internal::ReachableByUser(*record)) return ignored;
   switch (record->layout.kind) {
     case platform::ControlKind::RadioOption:

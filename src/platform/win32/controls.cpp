@@ -97,7 +97,12 @@ namespace win32 {
 void ButtonClicked(HWND handle) {
   const ControlId id = ControlIdOf(handle);
   const ControlEntry* control = FindControlEntry(id);
-  if (control == nullptr || !IsReachable(handle)) return;
+  if (control == nullptr) return;
+  if (control->kind == ControlKind::Label && control->labelled != 0) {
+    if (const HWND named = ControlHandleOf(control->labelled)) ButtonClicked(named);
+    return;
+  }
+  if (!IsReachable(handle)) return;
   if (control->kind == ControlKind::RadioOption) SelectRadioOption(*control);
   if (control->kind == ControlKind::CheckBox) SetCheck(handle, ControlState(id) == 0);
   if (control->kind == ControlKind::Button || IsCheckable(control->kind)) {
@@ -178,6 +183,21 @@ void SetControlText(ControlId control, const std::string& text) {
   } else {
     SetWindowTextA(entry->handle, text.c_str());
   }
+  if (const HWND named = win32::ControlHandleOf(entry->labelled)) {
+    SetWindowTextA(named, text.c_str());
+  }
+}
+
+void LabelControl(ControlId label, ControlId control) {
+  win32::ControlEntry* entry = win32::FindControlEntry(label);
+  const HWND named = win32::ControlHandleOf(control);
+  if (entry == nullptr || entry->kind != ControlKind::Label || named == nullptr) return;
+  entry->labelled = control;
+  // Clicks on a static reach its parent only with SS_NOTIFY.
+  SetWindowLongPtrA(entry->handle, GWL_STYLE,
+                    GetWindowLongPtrA(entry->handle, GWL_STYLE) | SS_NOTIFY);
+  // The text lies beyond the control's own width, where nothing of it is drawn.
+  SetWindowTextA(named, ControlText(label).c_str());
 }
 
 std::string ControlText(ControlId control) {

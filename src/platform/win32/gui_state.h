@@ -52,6 +52,7 @@ struct ControlEntry {
   GdiObject<HBRUSH> backgroundBrush;
   GdiObject<HBITMAP> picture;  // what a picture box shows
   int unpaintedState = -1;     // a progress bar's value set without painting, until painted
+  ControlId labelled = 0;      // a label: the control it names
 };
 
 struct BrushEntry {

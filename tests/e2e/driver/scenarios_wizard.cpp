@@ -1,5 +1,7 @@
 // The wizard as a user meets it: what it offers without a record, the licence agreement before
 // a new installation, and the refusal of a setup older than the installed copy.
+#include <oleacc.h>
+
 #include <cstdlib>
 
 #include "harness.h"
@@ -21,6 +23,36 @@ bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds = 
     PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
     e2e::Sleep(50);
   } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
+  return false;
+}
+
+// The name a screen reader announces for a control, read through the accessibility interface.
+std::string AccessibleName(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string text;
+  if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+    const int size = WideCharToMultiByte(1252, 0, name, -1, nullptr, 0, nullptr, nullptr);
+    text.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+    WideCharToMultiByte(1252, 0, name, -1, text.data(), size, nullptr, nullptr);
+    SysFreeString(name);
+  }
+  accessible->Release();
+  return text;
+}
+
+bool WaitForCheck(HWND box, bool checked) {
+  for (int waited = 0; waited < 5000; waited += 20) {
+    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked) return true;
+    e2e::Sleep(20);
+  }
   return false;
 }
 
@@ -91,6 +123,35 @@ E2E_SCENARIO(wizard_without_record_leads_to_the_licence) {
   const auto box = e2e::WaitForMessageBox("ABBRUCH", 10000, setup.id);
   if (e2e::Check(box.has_value(), "Abbrechen is confirmed")) e2e::Answer(*box, "OK");
   e2e::ExpectExitCodeZero(setup, "Abbrechen");
+}
+
+// The options and boxes without text of their own: a screen reader announces each by its label,
+// and a click on the label picks it, but not while it is disabled.
+E2E_SCENARIO(labels_name_and_pick_their_options) {
+  CoInitialize(nullptr);
+  const e2e::Process setup = e2e::Start(context.setupPath);
+  HWND wizard = e2e::PassIntroToWizard(setup);
+  if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
+  for (const char* label : {"installieren", "UpDate installieren", "deinstalieren",
+                            "Desktop Shortcut?", "Dateityp registrieren?"}) {
+    if (HWND option = e2e::OptionBeside(wizard, label)) {
+      e2e::CheckEqual(AccessibleName(option), std::string(label), "the name of its box");
+    }
+  }
+  HWND install = e2e::OptionBeside(wizard, "installieren");
+  HWND uninstall = e2e::OptionBeside(wizard, "deinstalieren");
+  HWND fileType = e2e::OptionBeside(wizard, "Dateityp registrieren?");
+  if (install == nullptr || uninstall == nullptr || fileType == nullptr) return;
+  ClickWithMouse(e2e::FindControl(wizard, "Static", "deinstalieren"));
+  ClickWithMouse(e2e::FindControl(wizard, "Static", "installieren"));
+  e2e::Check(WaitForCheck(install, true), "a click on its label picks installieren");
+  e2e::Check(SendMessageA(uninstall, BM_GETCHECK, 0, 0) != BST_CHECKED,
+             "a click on its label does not pick the disabled deinstalieren");
+  e2e::Check(WaitForEnabled(wizard, fileType, true), "the boxes are offered with installieren");
+  ClickWithMouse(e2e::FindControl(wizard, "Static", "Dateityp registrieren?"));
+  e2e::Check(WaitForCheck(fileType, true), "a click on its label ticks the box");
+  e2e::ClickAndExpectExitCodeZero(setup, wizard, "Abbruch");
+  CoUninitialize();
 }
 
 // A record of a later version: the page refuses in magenta on the pale field, "Weiter" stays
