@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/owned_handles.h"
 #include "../common/product_facts.h"
@@ -75,28 +78,74 @@ bool SetAttributes(HANDLE handle, DWORD attributes) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof(basic)) != 0;
 }
 
-// A read-only file or link is still ours: the flag is taken off first, and put back when the
-// deletion fails.
-Removal DeleteOpened(HANDLE handle, DWORD attributes) {
-  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-  if (readOnly && !SetAttributes(handle, attributes & ~FILE_ATTRIBUTE_READONLY)) {
-    return {Outcome::Failed, GetLastError()};
-  }
+std::wstring Wide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return wide;
+}
+
+bool MarkForDeletion(HANDLE handle) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = TRUE;
-  if (SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof(disposition))) {
-    return {Outcome::Removed, ERROR_SUCCESS};
+  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                    sizeof(disposition)) != 0;
+}
+
+// The name is taken over by a fresh empty file of ours, which is then deleted: a name that is a
+// link goes without what it leads to. (Wine opens the target of a link to a file even when asked
+// for the link itself, and deleting through such a handle deletes the target.)
+Removal ReplaceAndDelete(const std::string& path) {
+  const std::wstring name = Wide("\\??\\" + path);
+  if (name.empty()) return {Outcome::Failed, ERROR_INVALID_NAME};
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = TRUE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::copy(name.begin(), name.end(), rename->FileName);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string fresh = path + ".entfernen" + std::to_string(attempt);
+    const product::KernelHandle file(CreateFileA(fresh.c_str(), DELETE | GENERIC_WRITE, 0, nullptr,
+                                                 CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!file) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+      return {Outcome::Failed, error};
+    }
+    const bool renamed = SetFileInformationByHandle(file.get(), FileRenameInfo, rename,
+                                                    static_cast<DWORD>(buffer.size())) != 0;
+    const DWORD error = renamed ? ERROR_SUCCESS : GetLastError();
+    // Under its new name or still under the fresh one: it goes either way.
+    MarkForDeletion(file.get());
+    return renamed ? Removal{Outcome::Removed, ERROR_SUCCESS} : Removal{Outcome::Failed, error};
   }
-  const DWORD error = GetLastError();
-  if (readOnly) SetAttributes(handle, attributes);
-  return {Outcome::Failed, error};
+  return {Outcome::Failed, ERROR_FILE_EXISTS};
+}
+
+// A read-only file or link is still ours: the flag is taken off first.
+Removal DeleteOpened(product::KernelHandle handle, DWORD attributes, const std::string& path,
+                     bool folder) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      !SetAttributes(handle.get(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    return {Outcome::Failed, GetLastError()};
+  }
+  if (folder) {
+    // A folder that is a link was refused before: its handle is the folder itself.
+    return MarkForDeletion(handle.get()) ? Removal{Outcome::Removed, ERROR_SUCCESS}
+                                         : Removal{Outcome::Failed, GetLastError()};
+  }
+  handle.reset();
+  return ReplaceAndDelete(path);
 }
 
 Removal DeleteEntry(std::string path, bool folder) {
   // With a trailing backslash the name of a link to a folder may be followed to its target.
   while (folder && path.size() > 3 && path.back() == '\\')
     path.pop_back();
-  const product::KernelHandle handle = OpenForDeletion(path, folder, 0);
+  product::KernelHandle handle = OpenForDeletion(path, folder, 0);
   if (!handle) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
@@ -106,7 +155,7 @@ Removal DeleteEntry(std::string path, bool folder) {
   }
   DWORD attributes = 0;
   if (!IsPlainEntry(handle.get(), folder, attributes)) return {Outcome::Kept, ERROR_SUCCESS};
-  return DeleteOpened(handle.get(), attributes);
+  return DeleteOpened(std::move(handle), attributes, path, folder);
 }
 
 // The facts of an open file, read from its first bytes and its size.
@@ -143,7 +192,7 @@ Presence SurveyMainProgram(const RemovalItem& item) {
 }
 
 Removal DeleteMainProgram(const RemovalItem& item) {
-  const product::KernelHandle handle = OpenForDeletion(item.location, false, GENERIC_READ);
+  product::KernelHandle handle = OpenForDeletion(item.location, false, GENERIC_READ);
   if (!handle) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
@@ -155,7 +204,7 @@ Removal DeleteMainProgram(const RemovalItem& item) {
   if (!IsPlainEntry(handle.get(), false, attributes) || !IsOurMainProgram(handle.get(), item)) {
     return {Outcome::Kept, ERROR_SUCCESS};
   }
-  return DeleteOpened(handle.get(), attributes);
+  return DeleteOpened(std::move(handle), attributes, item.location, false);
 }
 
 // Present when nothing but our own entries lies in the folder.

@@ -675,3 +675,28 @@ E2E_SCENARIO(uninstaller_keeps_a_users_own_link_of_the_products_name) {
   for (const std::string& link : {desktopLink, menuLink})
     e2e::Check(e2e::FileExists(link), "the user's own " + link + " stays");
 }
+
+// A file of the product's name that is a link to a file of the user's: the name goes, the user's
+// file keeps its bytes.
+E2E_SCENARIO(uninstaller_does_not_delete_through_a_file_link) {
+  Installation installation = LayOutInstallation(context, false);
+  const std::string card = e2e::TemporaryFolder() + "kvintro\\pic_004.bmp";
+  const std::string own = "C:\\Bilder\\eigenes.bmp";
+  e2e::MakeFolders("C:\\Bilder\\");
+  e2e::WriteFileBytes(own, "BM mein Bild");
+  e2e::Check(DeleteFileA(card.c_str()) != 0, "the card is taken away");
+  const std::string unixCard = e2e::UnixPath(card);
+  const std::string unixOwn = e2e::UnixPath(own);
+  if (!e2e::Check(!unixCard.empty() && !unixOwn.empty() &&
+                      e2e::RunOnHost("ln -s " + e2e::ShellQuoted(unixOwn) + " " +
+                                     e2e::ShellQuoted(unixCard)),
+                  "the link is planted")) {
+    return;
+  }
+  const e2e::Process removal = e2e::Start(installation.uninstaller, "", e2e::TemporaryFolder());
+  AnswerBox(kRemovalTitle, removal.id, kYes);
+  AnswerBox(kRemovalTitle, removal.id, kOk);
+  ExpectExit(removal, 0, "exit code of the removal");
+  e2e::CheckEqual(e2e::ReadFileBytes(own).value_or("(gone)"), "BM mein Bild", "the user's file");
+  CheckRemoved(installation);
+}
