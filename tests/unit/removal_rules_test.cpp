@@ -272,4 +272,35 @@ TEST(PlanRemoval, TheMainProgramGoesLastBeforeTheRecordAndStaysAfterAFailure) {
   }
 }
 
+// Each link must lead to the installed file it was made for; without a known installation folder
+// no link can be told from a user's own, and none is planned.
+TEST(PlanRemoval, LinksGoOnlyWhereTheyLeadToTheInstalledFiles) {
+  uninstaller::Places places;
+  places.installFolder = "C:\\PROGRAMME\\QVDLUMORAK\\";
+  places.commonPrograms = "C:\\START\\";
+  places.userDesktop = "C:\\DESKTOP\\";
+  const std::string program = places.installFolder + "qvdlumorak.exe";
+  const std::string help = places.installFolder + "QVDLumorak.chm";
+  const std::map<std::string, std::string> expected = {
+      {"C:\\START\\QVDLumorak.lnk", program},
+      {"C:\\START\\QVDLumorak\\QVDLumorak.lnk", program},
+      {"C:\\START\\QVDLumorak\\UnInstall.lnk", program},
+      {"C:\\START\\QVDLumorak\\Hilfe (F1).lnk", help},
+      {"C:\\DESKTOP\\QVDLumorak.lnk", program},
+  };
+  std::map<std::string, std::string> planned;
+  for (const uninstaller::RemovalItem& item : uninstaller::PlanRemoval(places)) {
+    if (item.location.size() > 4 && item.location.substr(item.location.size() - 4) == ".lnk") {
+      EXPECT_EQ(item.kind, uninstaller::ItemKind::LinkToProduct) << item.location;
+      planned[item.location] = item.programPath;
+    }
+  }
+  EXPECT_EQ(planned, expected);
+
+  places.installFolder.clear();
+  for (const uninstaller::RemovalItem& item : uninstaller::PlanRemoval(places)) {
+    EXPECT_NE(item.kind, uninstaller::ItemKind::LinkToProduct) << item.location;
+  }
+}
+
 }  // namespace
