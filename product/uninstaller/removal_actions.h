@@ -1,6 +1,7 @@
 // Looking for the planned items on this system and removing them.
 #pragma once
 
+#include "entry_deletion.h"
 #include "removal_plan.h"
 
 namespace uninstaller {
@@ -12,17 +13,6 @@ enum class Presence {
 };
 
 Presence Survey(const RemovalItem& item);
-
-enum class Outcome {
-  Removed,
-  NotThere,  // gone meanwhile
-  Kept,      // no longer ours alone: it stays
-  Failed,
-};
-struct Removal {
-  Outcome outcome = Outcome::NotThere;
-  unsigned long error = 0;  // the Windows error code of a failure
-};
 
 Removal Remove(const RemovalItem& item);
 
