@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../common/owned_handles.h"
+#include "../common/system_places.h"
 
 namespace uninstaller {
 namespace {
@@ -52,7 +53,9 @@ bool MarkForDeletion(HANDLE handle) {
 // The name is taken over by a fresh empty file of ours, which is then deleted: a name that is a
 // link goes without what it leads to. (Wine opens the target of a link to a file even when asked
 // for the link itself, and deleting through such a handle deletes the target.)
-Removal ReplaceAndDelete(const std::string& path) {
+Removal ReplaceAndDelete(std::string path) {
+  // The system's own form of the path: the rename takes no forward slashes.
+  std::replace(path.begin(), path.end(), '/', '\\');
   const std::wstring name = Wide("\\??\\" + path);
   if (name.empty()) return {Outcome::Failed, ERROR_INVALID_NAME};
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
@@ -62,7 +65,10 @@ Removal ReplaceAndDelete(const std::string& path) {
   rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
   std::copy(name.begin(), name.end(), rename->FileName);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string fresh = path + ".entfernen" + std::to_string(attempt);
+    // Shorter than any name the uninstaller removes, so that a path near the longest the ANSI
+    // calls take still has room for it.
+    const std::string fresh =
+        product::FolderOf(path) + (attempt < 10 ? "~qd0" : "~qd") + std::to_string(attempt);
     const product::KernelHandle file(CreateFileA(fresh.c_str(), DELETE | GENERIC_WRITE, 0, nullptr,
                                                  CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
     if (!file) {

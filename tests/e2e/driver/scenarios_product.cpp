@@ -79,10 +79,15 @@ struct Installation {
   bool withNeighbours = false;       // a foreign file type, another product, a file of the user
 };
 
-Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours) {
+Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours,
+                                const std::string& installFolder = kInstallFolder) {
   Installation installation;
   installation.withNeighbours = withNeighbours;
+  installation.folder = installFolder;
   const std::string& folder = installation.folder;
+  // The setup notes the folder in upper case as well.
+  std::string upperFolder = folder;
+  CharUpperBuffA(upperFolder.data(), static_cast<DWORD>(upperFolder.size()));
   e2e::MakeFolders(folder);
   installation.files = {folder + "qvdlumorak.exe", folder + "QVDLumorak.chm"};
   e2e::Check(CopyFileA((context.buildFolder + "qvdlumorak.exe").c_str(),
@@ -133,11 +138,10 @@ Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours
   }
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "DisplayName", "QVDLumorak");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "UninstallString",
-                         "C:\\PROGRAM FILES\\QVDLUMORAK\\qvdlumorak.exe UnInstall");
+                         upperFolder + "qvdlumorak.exe UnInstall");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.018");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath", folder);
-  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath",
-                         "C:\\PROGRAM FILES\\QVDLUMORAK\\");
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", upperFolder);
   return installation;
 }
 
@@ -698,5 +702,19 @@ E2E_SCENARIO(uninstaller_does_not_delete_through_a_file_link) {
   AnswerBox(kRemovalTitle, removal.id, kOk);
   ExpectExit(removal, 0, "exit code of the removal");
   e2e::CheckEqual(e2e::ReadFileBytes(own).value_or("(gone)"), "BM mein Bild", "the user's file");
+  CheckRemoved(installation);
+}
+
+// An installation folder as long as the setup takes (with the program's name, 259 characters):
+// the removal has room for what it writes beside the files it removes.
+E2E_SCENARIO(uninstaller_removes_an_installation_at_the_longest_path) {
+  const std::string folder = "C:\\" + std::string(241, 'L') + "\\";
+  const Installation installation = LayOutInstallation(context, false, folder);
+  e2e::CheckEqual(installation.files[0].size(), 259u, "length of the program's path");
+  const e2e::Process removal =
+      e2e::Start(installation.uninstaller, "\"" + folder + "\"", e2e::TemporaryFolder());
+  AnswerBox(kRemovalTitle, removal.id, kYes);
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk), "QVDLumorak wurde entfernt.");
+  ExpectExit(removal, 0, "exit code of the removal");
   CheckRemoved(installation);
 }
