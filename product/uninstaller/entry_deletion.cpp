@@ -20,12 +20,11 @@ product::KernelHandle OpenForDeletion(const std::string& path, bool folder, DWOR
 }
 
 // The opened name is of the kind asked for and no link.
-bool IsPlainEntry(HANDLE handle, bool folder, DWORD& attributes) {
+bool ReadAttributes(HANDLE handle, DWORD& attributes) {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!GetFileInformationByHandle(handle, &information)) return false;
   attributes = information.dwFileAttributes;
-  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
-         ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
+  return true;
 }
 
 bool SetAttributes(HANDLE handle, DWORD attributes) {
@@ -118,7 +117,9 @@ Removal DeleteEntry(std::string path, bool folder, AcceptEntry accept, const voi
     return {Outcome::Failed, error};
   }
   DWORD attributes = 0;
-  if (!IsPlainEntry(handle.get(), folder, attributes) ||
+  if (!ReadAttributes(handle.get(), attributes)) return {Outcome::Failed, GetLastError()};
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return {Outcome::BehindLink, ERROR_SUCCESS};
+  if (((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder ||
       (accept != nullptr && !accept(handle.get(), context))) {
     return {Outcome::Kept, ERROR_SUCCESS};
   }

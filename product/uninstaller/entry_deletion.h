@@ -10,8 +10,9 @@ namespace uninstaller {
 
 enum class Outcome {
   Removed,
-  NotThere,  // gone meanwhile
-  Kept,      // no longer ours alone: it stays
+  NotThere,    // gone meanwhile
+  Kept,        // no longer ours alone: it stays
+  BehindLink,  // a link or reached through one by now: it stays
   Failed,
 };
 struct Removal {

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr char kTitle[] = "QVDLumorak - Deinstallation";
+// Why the program stays when the way to it is a link or a junction.
+constexpr char kBehindLink[] = "der Weg dorthin führt über eine Verknüpfung";
 constexpr int kRemoved = 0;
 constexpr int kNotWanted = 1;
 constexpr int kIncomplete = 2;
@@ -130,6 +132,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (presence == uninstaller::Presence::Present) {
       present.push_back(&item);
       toRemove.push_back(item.label);
+    } else if (presence == uninstaller::Presence::BehindLink && !item.foreignFailure.empty()) {
+      failures.push_back({item.label, 0, kBehindLink});
     } else if (presence == uninstaller::Presence::Foreign && !item.foreignFailure.empty()) {
       failures.push_back({item.label, 0, item.foreignFailure});
     } else if (presence == uninstaller::Presence::Foreign && !item.keptNote.empty()) {
@@ -165,6 +169,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         } else if (!item->keptNote.empty()) {
           keptNotes.push_back(item->keptNote);
         }
+        break;
+      case uninstaller::Outcome::BehindLink:
+        if (!item->foreignFailure.empty()) failures.push_back({item->label, 0, kBehindLink});
         break;
       case uninstaller::Outcome::NotThere:
         break;

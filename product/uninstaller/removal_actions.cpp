@@ -39,7 +39,7 @@ Presence SurveyWay(const std::string& path) {
     case Way::Missing:
       return Presence::Absent;
     default:
-      return Presence::Foreign;
+      return Presence::BehindLink;
   }
 }
 
@@ -48,9 +48,8 @@ Presence SurveyFile(const std::string& path) {
   if (way != Presence::Present) return way;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0
-             ? Presence::Foreign
-             : Presence::Present;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return Presence::BehindLink;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Presence::Foreign : Presence::Present;
 }
 
 // The facts of an open file, read from its first bytes and its size.
@@ -265,6 +264,7 @@ Removal Remove(const RemovalItem& item) {
   const Presence presence = Survey(item);
   if (presence == Presence::Absent) return {Outcome::NotThere, ERROR_SUCCESS};
   if (presence == Presence::Foreign) return {Outcome::Kept, ERROR_SUCCESS};
+  if (presence == Presence::BehindLink) return {Outcome::BehindLink, ERROR_SUCCESS};
   unsigned long error = ERROR_SUCCESS;
   switch (item.kind) {
     case ItemKind::File:

@@ -10,6 +10,9 @@ enum class Presence {
   Absent,   // nothing to do
   Present,  // there, and ours to remove
   Foreign,  // there, but holding what is not ours: it stays
+  // Reached only through a link or a junction, or a link itself: never touched, and nothing
+  // about it can be told but that the product's program is not where it should be.
+  BehindLink,
 };
 
 Presence Survey(const RemovalItem& item);

@@ -718,3 +718,35 @@ E2E_SCENARIO(uninstaller_removes_an_installation_at_the_longest_path) {
   ExpectExit(removal, 0, "exit code of the removal");
   CheckRemoved(installation);
 }
+
+// The installation folder the record and the program name is a link to the real one: nothing is
+// removed through it, the removal says why the program stays, and record and entry stay.
+E2E_SCENARIO(uninstaller_does_not_remove_through_a_linked_install_folder) {
+  const Installation installation = LayOutInstallation(context, false);
+  const std::string linked = "C:\\Verlinkt\\";
+  const std::string unixLinked = e2e::UnixPath(linked.substr(0, linked.size() - 1));
+  const std::string unixReal =
+      e2e::UnixPath(installation.folder.substr(0, installation.folder.size() - 1));
+  if (!e2e::Check(!unixLinked.empty() && !unixReal.empty() &&
+                      e2e::RunOnHost("ln -s " + e2e::ShellQuoted(unixReal) + " " +
+                                     e2e::ShellQuoted(unixLinked)),
+                  "the link is planted")) {
+    return;
+  }
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath", linked);
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", linked);
+  const e2e::Process removal =
+      e2e::Start(installation.uninstaller, "\"" + linked + "\"", e2e::TemporaryFolder());
+  Contains(AnswerBox(kRemovalTitle, removal.id, kYes),
+           "- Programmdatei " + linked +
+               "qvdlumorak.exe (der Weg dorthin führt über eine "
+               "Verknüpfung)");
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk),
+           "QVDLumorak wurde nicht vollständig entfernt.");
+  ExpectExit(removal, 2, "exit code of the refused removal");
+  for (const std::string& file : {installation.files[0], installation.files[1]})
+    e2e::Check(e2e::FileExists(file), file + " stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+             "the uninstall entry stays");
+}
