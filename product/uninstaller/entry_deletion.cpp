@@ -19,7 +19,7 @@ product::KernelHandle OpenForDeletion(const std::string& path, bool folder, DWOR
       FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr));
 }
 
-// The opened name is of the kind asked for and no link.
+// The attributes of the opened entry itself.
 bool ReadAttributes(HANDLE handle, DWORD& attributes) {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!GetFileInformationByHandle(handle, &information)) return false;

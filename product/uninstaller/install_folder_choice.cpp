@@ -29,6 +29,12 @@ std::string FolderRefusal(const std::string& folder, const ProtectedFolders& pro
       return "ein Ordner des Systems";
     }
   }
+  for (const std::string& root : protectedFolders.profileRoots) {
+    if (root.empty()) continue;
+    const bool oneBelow = BeginsWith(folder, root, sameName) &&
+                          folder.find_first_of("\\/", root.size()) == folder.size() - 1;
+    if (BeginsWith(root, folder, sameName) || oneBelow) return "ein Ordner eines Benutzers";
+  }
   for (const std::string& shared : protectedFolders.shared) {
     if (!shared.empty() && BeginsWith(shared, folder, sameName)) {
       return "ein Ordner des Systems oder eines Benutzers";

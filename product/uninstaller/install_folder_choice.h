@@ -12,6 +12,9 @@ namespace uninstaller {
 struct ProtectedFolders {
   std::vector<std::string> system;  // neither these, nor anything inside them, nor above them
   std::vector<std::string> shared;  // neither these nor anything above them
+  // Neither these, nor anything above them, nor any folder directly in them (the profiles of
+  // all users, not only the running one's).
+  std::vector<std::string> profileRoots;
 };
 
 // Case-insensitive comparison of two paths by the system's rules.

@@ -62,6 +62,10 @@ uninstaller::ProtectedFolders FindProtectedFolders(const std::string& temporaryF
     folders.shared.push_back(product::SpecialFolder(csidl));
   }
   folders.shared.push_back(temporaryFolder);
+  // The folder that holds the running user's profile holds the other users' profiles too.
+  std::string profile = product::SpecialFolder(CSIDL_PROFILE);
+  if (!profile.empty()) profile.pop_back();
+  folders.profileRoots.push_back(product::FolderOf(profile));
   return folders;
 }
 

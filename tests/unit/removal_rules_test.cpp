@@ -111,6 +111,7 @@ uninstaller::ProtectedFolders MachineFolders() {
                     "C:\\users\\root\\Temp\\",
                     "C:\\ProgramData\\",
                     ""};
+  folders.profileRoots = {"C:\\users\\"};
   return folders;
 }
 
@@ -140,6 +141,14 @@ TEST(ChooseInstallFolder, AHostileRecordOrArgumentPointsNowhereAndIsReported) {
       {"a record naming a share", "\\\\server\\freigabe\\QVDLumorak\\", "", true, "", true},
       {"a record naming a profile", "C:\\Users\\Root\\", "", true, "", true},
       {"a record naming the profiles", "C:\\users\\", "", true, "", true},
+      {"a record naming another user's profile", "C:\\Users\\Anderer\\", "", true, "", true},
+      {"a record naming the public profile", "C:\\users\\Public\\", "", true, "", true},
+      {"a folder inside another user's profile", "C:\\users\\Anderer\\QVDLumorak\\", "", true,
+       "C:\\users\\Anderer\\QVDLumorak\\", false},
+      {"a record naming another user's profile", "C:\\Users\\Anderer\\", "", true, "", true},
+      {"a record naming the public profile", "C:\\users\\Public\\", "", true, "", true},
+      {"a folder inside another user's profile", "C:\\users\\Anderer\\QVDLumorak\\", "", true,
+       "C:\\users\\Anderer\\QVDLumorak\\", false},
       {"a record naming the program files", "C:\\Program Files\\", "", true, "", true},
       {"a record naming the desktop", "C:\\users\\root\\Desktop\\", "", true, "", true},
       {"a record naming the temporary folder", "C:\\users\\root\\Temp\\", "", true, "", true},
