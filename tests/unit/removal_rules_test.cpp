@@ -12,6 +12,7 @@
 #include "../../product/uninstaller/install_folder_choice.h"
 #include "../../product/uninstaller/main_program_facts.h"
 #include "../../product/uninstaller/removal_plan.h"
+#include "../../product/uninstaller/removal_report.h"
 #include "../../product/uninstaller/way_check.h"
 
 namespace {
@@ -309,6 +310,46 @@ TEST(PlanRemoval, LinksGoOnlyWhereTheyLeadToTheInstalledFiles) {
   places.installFolder.clear();
   for (const uninstaller::RemovalItem& item : uninstaller::PlanRemoval(places)) {
     EXPECT_NE(item.kind, uninstaller::ItemKind::LinkToProduct) << item.location;
+  }
+}
+
+// Whatever stayed is never reported as a removal: the report names it with its reason and the
+// way to finish, also when nothing at all could be removed.
+TEST(ReportText, AFailureIsNeverReportedAsSuccess) {
+  const std::string success = "QVDLumorak wurde entfernt.";
+  const std::string failure = "QVDLumorak wurde nicht vollständig entfernt.";
+  const std::string way = "über die Liste der installierten Programme oder das Setup";
+  const struct {
+    const char* what;
+    std::vector<std::string> removed;
+    std::vector<uninstaller::Failure> failures;
+    std::vector<std::string> expected;  // parts of the text
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"everything removed",
+       {"Programmdatei P"},
+       {},
+       {success, "- Programmdatei P"},
+       {failure, way}},
+      {"a file in use",
+       {"Startmenü-Eintrag S"},
+       {{"Hilfedatei H", 32, ""}},
+       {failure, "- Startmenü-Eintrag S", "Nicht entfernt:\n- Hilfedatei H (wird gerade benutzt)",
+        way},
+       {success}},
+      {"the folder refused, nothing removed",
+       {},
+       {{"Programmdateien", 0,
+         "Die Installationsdaten nennen den Ordner C:\\WINDOWS\\, ein Ordner des Systems"}},
+       {failure, "- Programmdateien (Die Installationsdaten nennen den Ordner C:\\WINDOWS\\", way},
+       {success, "Es wurde nichts gefunden"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = uninstaller::ReportText(c.removed, c.failures, {});
+    for (const std::string& part : c.expected)
+      EXPECT_NE(text.find(part), std::string::npos) << c.what << ": " << part << "\n" << text;
+    for (const std::string& part : c.absent)
+      EXPECT_EQ(text.find(part), std::string::npos) << c.what << ": " << part << "\n" << text;
   }
 }
 
