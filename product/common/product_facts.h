@@ -35,8 +35,13 @@ inline constexpr char kUninstallEntryKey[] =
 inline constexpr char kProgramId[] = "QVD_Lumorak";
 inline constexpr char kExtension[] = ".lmk";
 
-// Exists while any copy of the main program runs; the uninstaller waits until it is gone.
-inline constexpr char kMainProgramMutex[] = "QVDLumorak.Hauptprogramm";
+// Exist while any copy of the main program runs; the uninstaller waits until they are gone. The
+// global name reaches copies in other sessions (another user, a remote desktop); the local name
+// is the one uninstallers of earlier versions look for.
+inline constexpr char kMainProgramMutex[] = "Global\\QVDLumorak.Hauptprogramm";
+inline constexpr char kMainProgramLocalMutex[] = "QVDLumorak.Hauptprogramm";
+// Exists while an uninstaller runs, in any session.
+inline constexpr char kRemovalMutex[] = "Global\\QVDLumorak.Deinstallation";
 
 // The command words between the setup and the main program.
 inline constexpr char kWordAutoUpdate[] = "AutoUpDate_from_MainInstance";

@@ -16,6 +16,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   // Exists as long as this copy runs: the uninstaller waits for it to be gone before it
   // removes the program's file.
   const product::KernelHandle running(CreateMutexA(nullptr, FALSE, product::kMainProgramMutex));
+  const product::KernelHandle runningHere(
+      CreateMutexA(nullptr, FALSE, product::kMainProgramLocalMutex));
   const lumorak::StartRequest request = lumorak::ReadStartRequest(GetCommandLineA());
   if (request.kind == lumorak::StartKind::Uninstall) return lumorak::HandOverToUninstaller();
   return lumorak::RunMainWindow(instance, show, request);

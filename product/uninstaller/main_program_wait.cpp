@@ -11,11 +11,15 @@ namespace {
 constexpr DWORD kPatience = 15000;  // milliseconds before the user is asked
 constexpr DWORD kPollInterval = 100;
 
-// Every copy of the main program holds the named mutex open while it runs, so the name exists
+// Every copy of the main program holds the named mutexes open while it runs, so the names exist
 // exactly as long as one runs. A mutex that exists but may not be opened runs too.
-bool MainProgramRuns() {
-  const product::KernelHandle mutex(OpenMutexA(SYNCHRONIZE, FALSE, product::kMainProgramMutex));
+bool MutexExists(const char* name) {
+  const product::KernelHandle mutex(OpenMutexA(SYNCHRONIZE, FALSE, name));
   return mutex || GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+bool MainProgramRuns() {
+  return MutexExists(product::kMainProgramMutex) || MutexExists(product::kMainProgramLocalMutex);
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "../common/owned_handles.h"
 #include "../common/product_facts.h"
 #include "../common/system_places.h"
+#include "entry_deletion.h"
+#include "extension_values.h"
+#include "link_target.h"
+#include "way_check.h"
 
 namespace uninstaller {
 namespace {
@@ -22,17 +27,77 @@ bool IsOwnEntry(const RemovalItem& item, const std::string& name) {
   return false;
 }
 
+DWORD AttributesOf(const std::string& name) {
+  return GetFileAttributesA(name.c_str());
+}
+
+// Nothing behind a link or a junction is ours, nor reached through one.
+Presence SurveyWay(const std::string& path) {
+  switch (CheckWay(path, AttributesOf)) {
+    case Way::Plain:
+      return Presence::Present;
+    case Way::Missing:
+      return Presence::Absent;
+    default:
+      return Presence::BehindLink;
+  }
+}
+
 Presence SurveyFile(const std::string& path) {
+  const Presence way = SurveyWay(path);
+  if (way != Presence::Present) return way;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return Presence::BehindLink;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Presence::Foreign : Presence::Present;
+}
+
+// The facts of an open file, read from its first bytes and its size.
+bool ReadFacts(HANDLE file, FileFacts& facts) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return false;
+  facts.size = static_cast<std::uint64_t>(size.QuadPart);
+  unsigned char head[4096];
+  DWORD got = 0;
+  if (!ReadFile(file, head, sizeof(head), &got, nullptr)) return false;
+  facts.hasTimeStamp = ReadTimeStamp(head, got, facts.timeStamp);
+  return true;
+}
+
+bool IsOurMainProgram(HANDLE file, const RemovalItem& item) {
+  FileFacts facts;
+  return ReadFacts(file, facts) &&
+         IsProductMainProgram(facts, item.programFacts, QVD_MAIN_PROGRAM_TIME_STAMP);
+}
+
+// Held by a running copy or another program, it stays as ours: the removal reports it.
+Presence SurveyMainProgram(const RemovalItem& item) {
+  const Presence presence = SurveyFile(item.programPath);
+  if (presence != Presence::Present) return presence;
+  const product::KernelHandle file(
+      CreateFileA(item.programPath.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? Presence::Absent : Presence::Present;
+  }
+  return IsOurMainProgram(file.get(), item) ? Presence::Present : Presence::Foreign;
+}
+
+Removal DeleteMainProgram(const RemovalItem& item) {
+  return DeleteEntry(
+      item.location, false,
+      [](HANDLE file, const void* context) {
+        return IsOurMainProgram(file, *static_cast<const RemovalItem*>(context));
+      },
+      &item);
 }
 
 // Present when nothing but our own entries lies in the folder.
 Presence SurveyFolder(const RemovalItem& item) {
-  const DWORD attributes = GetFileAttributesA(item.location.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return Presence::Foreign;
+  const Presence way = SurveyWay(item.location);
+  if (way != Presence::Present) return way;
   WIN32_FIND_DATAA entry{};
   const product::FileSearch search(FindFirstFileA((item.location + "*").c_str(), &entry));
   if (!search) return Presence::Foreign;  // cannot look inside
@@ -40,7 +105,8 @@ Presence SurveyFolder(const RemovalItem& item) {
   do {
     const std::string name = entry.cFileName;
     if (name == "." || name == "..") continue;
-    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !IsOwnEntry(item, name)) {
+    if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        !IsOwnEntry(item, name)) {
       presence = Presence::Foreign;
       break;
     }
@@ -99,27 +165,55 @@ Presence SurveyKey(const RemovalItem& item) {
   }
 }
 
-unsigned long RemoveFile(const std::string& path) {
-  if (DeleteFileA(path.c_str())) return ERROR_SUCCESS;
-  DWORD error = GetLastError();
-  // A read-only link or file is still ours; anything else that refuses is reported.
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
-      SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
-    if (DeleteFileA(path.c_str())) return ERROR_SUCCESS;
-    error = GetLastError();
-    SetFileAttributesA(path.c_str(), attributes);
-  }
-  return error;
-}
-
 unsigned long RemoveKeyTree(HKEY root, const std::string& subKey) {
   const LSTATUS status = RegDeleteTreeA(root, subKey.c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return status;
   // RegDeleteTree may leave the emptied key itself behind.
   const LSTATUS last = RegDeleteKeyA(root, subKey.c_str());
   return last == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : last;
+}
+
+std::vector<TextValue> ReadTextValues(HKEY key) {
+  std::vector<TextValue> values;
+  for (DWORD index = 0;; ++index) {
+    char name[16384] = {};
+    DWORD nameLength = sizeof(name);
+    char text[1024] = {};
+    DWORD size = sizeof(text) - 1;
+    DWORD type = 0;
+    const LSTATUS status = RegEnumValueA(key, index, name, &nameLength, nullptr, &type,
+                                         reinterpret_cast<BYTE*>(text), &size);
+    if (status == ERROR_NO_MORE_ITEMS) break;
+    // A value too long for the buffer is no text the setup wrote.
+    if (status != ERROR_SUCCESS || type != REG_SZ) continue;
+    text[size < sizeof(text) ? size : sizeof(text) - 1] = '\0';
+    values.push_back({name, text});
+  }
+  return values;
+}
+
+// Only the values the setup wrote; the key itself only when nothing of anyone else is left.
+unsigned long RemoveExtensionValues(HKEY root, const std::string& subKey) {
+  {
+    product::RegistryKey key;
+    const LSTATUS opened =
+        RegOpenKeyExA(root, subKey.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, key.receive());
+    if (opened == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
+    if (opened != ERROR_SUCCESS) return opened;
+    for (const std::string& name : ExtensionValuesToRemove(ReadTextValues(key.get()))) {
+      const LSTATUS status = RegDeleteValueA(key.get(), name.empty() ? nullptr : name.c_str());
+      if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return status;
+    }
+    DWORD subKeys = 0;
+    DWORD values = 0;
+    if (RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+                         nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
+        subKeys != 0 || values != 0) {
+      return ERROR_SUCCESS;
+    }
+  }
+  const LSTATUS status = RegDeleteKeyA(root, subKey.c_str());
+  return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
 }
 
 // Our own sub-keys are gone by now unless their removal failed: then this one stays too.
@@ -144,6 +238,20 @@ Presence Survey(const RemovalItem& item) {
   switch (item.kind) {
     case ItemKind::File:
       return SurveyFile(item.location);
+    case ItemKind::MainProgram:
+      return SurveyMainProgram(item);
+    case ItemKind::BesideMainProgram: {
+      // A folder whose program is another's is not the installation's.
+      const Presence presence = SurveyFile(item.location);
+      if (presence != Presence::Present) return presence;
+      return SurveyMainProgram(item) == Presence::Foreign ? Presence::Foreign : Presence::Present;
+    }
+    case ItemKind::LinkToProduct: {
+      const Presence presence = SurveyFile(item.location);
+      if (presence != Presence::Present) return presence;
+      return product::SameName(LinkTarget(item.location), item.programPath) ? Presence::Present
+                                                                            : Presence::Foreign;
+    }
     case ItemKind::FolderIfEmpty:
       return SurveyFolder(item);
     default:
@@ -156,17 +264,26 @@ Removal Remove(const RemovalItem& item) {
   const Presence presence = Survey(item);
   if (presence == Presence::Absent) return {Outcome::NotThere, ERROR_SUCCESS};
   if (presence == Presence::Foreign) return {Outcome::Kept, ERROR_SUCCESS};
+  if (presence == Presence::BehindLink) return {Outcome::BehindLink, ERROR_SUCCESS};
   unsigned long error = ERROR_SUCCESS;
   switch (item.kind) {
     case ItemKind::File:
-      error = RemoveFile(item.location);
-      break;
-    case ItemKind::FolderIfEmpty:
-      error = RemoveDirectoryA(item.location.c_str()) ? ERROR_SUCCESS : GetLastError();
-      break;
+    case ItemKind::BesideMainProgram:
+    case ItemKind::LinkToProduct:
+      return DeleteEntry(item.location, false);
+    case ItemKind::MainProgram:
+      return DeleteMainProgram(item);
+    case ItemKind::FolderIfEmpty: {
+      // What stays in it by now is not ours (a user's own link of our name), or its removal
+      // failed and is reported on its own.
+      const Removal removal = DeleteEntry(item.location, true);
+      return removal.error == ERROR_DIR_NOT_EMPTY ? Removal{Outcome::Kept, ERROR_SUCCESS} : removal;
+    }
     case ItemKind::KeyTree:
-    case ItemKind::ExtensionIfOurs:
       error = RemoveKeyTree(RootKey(item.root), item.location);
+      break;
+    case ItemKind::ExtensionIfOurs:
+      error = RemoveExtensionValues(RootKey(item.root), item.location);
       break;
     case ItemKind::KeyIfOnlyHolds:
       error = RemoveEmptyKey(RootKey(item.root), item.location);

@@ -25,6 +25,14 @@ RemovalItem FolderItem(const std::string& folder, std::vector<std::string> ownEn
   return item;
 }
 
+RemovalItem LinkItem(const std::string& path, const std::string& target, const std::string& what) {
+  RemovalItem item = FileItem(path, what);
+  item.kind = ItemKind::LinkToProduct;
+  item.programPath = target;
+  item.keptNote = "Die Verknüpfung " + path + " führt nicht zu QVDLumorak und bleibt bestehen.";
+  return item;
+}
+
 RemovalItem KeyItem(ItemKind kind, RegistryRoot root, const std::string& subKey,
                     const std::string& label) {
   RemovalItem item;
@@ -47,27 +55,36 @@ std::vector<std::string> DistinctFolders(const std::string& first, const std::st
 
 std::vector<RemovalItem> PlanRemoval(const Places& places) {
   std::vector<RemovalItem> items;
+  const std::string program = places.installFolder + product::kMainProgramFile;
   if (!places.installFolder.empty()) {
-    items.push_back(FileItem(places.installFolder + product::kMainProgramFile, "Programmdatei"));
-    items.push_back(FileItem(places.installFolder + product::kHelpFile, "Hilfedatei"));
-    items.push_back(FolderItem(places.installFolder,
-                               {product::kMainProgramFile, product::kHelpFile},
-                               "Installationsordner", "Dateien"));
+    RemovalItem help = FileItem(places.installFolder + product::kHelpFile, "Hilfedatei");
+    help.kind = ItemKind::BesideMainProgram;
+    help.programPath = program;
+    help.programFacts = places.mainProgramFacts;
+    items.push_back(help);
   }
   // Windows XP and later get one link in the programs folder, older Windows a menu folder
-  // with three: whichever an earlier setup made.
-  for (const std::string& programs : DistinctFolders(places.commonPrograms, places.userPrograms)) {
-    items.push_back(FileItem(programs + product::kMainLink, "Startmenü-Eintrag"));
+  // with three: whichever an earlier setup made. Where the installation folder is not known,
+  // no link can be told from a user's own.
+  const std::string help = places.installFolder + product::kHelpFile;
+  const std::vector<std::string> programsFolders =
+      places.installFolder.empty() ? std::vector<std::string>()
+                                   : DistinctFolders(places.commonPrograms, places.userPrograms);
+  for (const std::string& programs : programsFolders) {
+    items.push_back(LinkItem(programs + product::kMainLink, program, "Startmenü-Eintrag"));
     const std::string menu = programs + product::kMenuFolder + "\\";
-    for (const char* link : {product::kMainLink, product::kUninstallLink, product::kHelpLink}) {
-      items.push_back(FileItem(menu + link, "Startmenü-Eintrag"));
-    }
+    items.push_back(LinkItem(menu + product::kMainLink, program, "Startmenü-Eintrag"));
+    items.push_back(LinkItem(menu + product::kUninstallLink, program, "Startmenü-Eintrag"));
+    items.push_back(LinkItem(menu + product::kHelpLink, help, "Startmenü-Eintrag"));
     items.push_back(FolderItem(menu,
                                {product::kMainLink, product::kUninstallLink, product::kHelpLink},
                                "Startmenü-Ordner", "Einträge"));
   }
-  for (const std::string& desktop : DistinctFolders(places.commonDesktop, places.userDesktop)) {
-    items.push_back(FileItem(desktop + product::kMainLink, "Desktop-Verknüpfung"));
+  const std::vector<std::string> desktops =
+      places.installFolder.empty() ? std::vector<std::string>()
+                                   : DistinctFolders(places.commonDesktop, places.userDesktop);
+  for (const std::string& desktop : desktops) {
+    items.push_back(LinkItem(desktop + product::kMainLink, program, "Desktop-Verknüpfung"));
   }
   // The setup's intro leaves its credits card (and, after an abnormal end, its pictures) in
   // the temporary folder.
@@ -84,10 +101,25 @@ std::vector<RemovalItem> PlanRemoval(const Places& places) {
   }
   items.push_back(KeyItem(ItemKind::KeyTree, RegistryRoot::ClassesRoot, product::kProgramId,
                           std::string("Dokumenttyp ") + product::kProgramId));
-  RemovalItem extension = KeyItem(ItemKind::ExtensionIfOurs, RegistryRoot::ClassesRoot,
-                                  product::kExtension, "Dateiendung .lmk");
+  RemovalItem extension =
+      KeyItem(ItemKind::ExtensionIfOurs, RegistryRoot::ClassesRoot, product::kExtension,
+              "Dateiendung .lmk (die Einträge von QVDLumorak)");
   extension.keptNote = "Die Dateiendung .lmk gehört einem anderen Programm und bleibt unverändert.";
   items.push_back(extension);
+  if (!places.installFolder.empty()) {
+    RemovalItem main = FileItem(program, "Programmdatei");
+    main.kind = ItemKind::MainProgram;
+    main.keptAfterFailure = true;
+    main.foreignFailure = "gehört nicht zu dieser Installation von QVDLumorak";
+    main.programPath = program;
+    main.programFacts = places.mainProgramFacts;
+    items.push_back(main);
+    RemovalItem folder =
+        FolderItem(places.installFolder, {product::kMainProgramFile, product::kHelpFile},
+                   "Installationsordner", "Dateien");
+    folder.keptAfterFailure = true;
+    items.push_back(folder);
+  }
   RemovalItem entry =
       KeyItem(ItemKind::KeyTree, RegistryRoot::LocalMachine, product::kUninstallEntryKey,
               "Eintrag in der Liste der installierten Programme");

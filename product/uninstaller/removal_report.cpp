@@ -23,12 +23,27 @@ std::string Paragraphs(const std::vector<std::string>& notes) {
   return text;
 }
 
+std::vector<std::string> FailureLines(const std::vector<Failure>& failures) {
+  std::vector<std::string> lines;
+  for (const Failure& failure : failures) {
+    lines.push_back(failure.label + " (" +
+                    (failure.reason.empty() ? ReasonText(failure.error) : failure.reason) + ")");
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string QuestionText(const std::vector<std::string>& toRemove,
+                         const std::vector<Failure>& cannotRemove,
                          const std::vector<std::string>& notes) {
-  return "Folgendes wird von diesem Computer entfernt:\n" + Listed(toRemove) + Paragraphs(notes) +
-         "\n\nSoll QVDLumorak jetzt entfernt werden?";
+  std::string text = "Folgendes wird von diesem Computer entfernt:\n" + Listed(toRemove);
+  if (!cannotRemove.empty()) {
+    text += "\n\nNicht entfernt werden kann:" + Listed(FailureLines(cannotRemove)) +
+            "\n\nDie Installationsdaten und der Eintrag in der Liste der installierten Programme "
+            "bleiben deshalb erhalten.";
+  }
+  return text + Paragraphs(notes) + "\n\nSoll QVDLumorak jetzt entfernt werden?";
 }
 
 std::string NothingFoundText(const std::vector<std::string>& notes) {
@@ -38,8 +53,8 @@ std::string NothingFoundText(const std::vector<std::string>& notes) {
 }
 
 std::string ReportText(const std::vector<std::string>& removed,
-                       const std::vector<Failure>& failures, const std::vector<std::string>& notes,
-                       const std::string& uninstallerPath) {
+                       const std::vector<Failure>& failures,
+                       const std::vector<std::string>& notes) {
   // Another run removed it all meanwhile.
   if (removed.empty() && failures.empty()) return NothingFoundText(notes);
   if (failures.empty()) {
@@ -47,15 +62,14 @@ std::string ReportText(const std::vector<std::string>& removed,
   }
   std::string text = "QVDLumorak wurde nicht vollständig entfernt.";
   if (!removed.empty()) text += "\n\nEntfernt:" + Listed(removed);
-  std::vector<std::string> failed;
-  for (const Failure& failure : failures)
-    failed.push_back(failure.label + " (" + ReasonText(failure.error) + ")");
-  text += "\n\nNicht entfernt:" + Listed(failed) + Paragraphs(notes);
+  text += "\n\nNicht entfernt:" + Listed(FailureLines(failures)) + Paragraphs(notes);
+  // The way the user came is the way to finish: the temporary copy of the uninstaller may be
+  // gone by then, and started directly it would skip the check of its digest.
   text +=
       "\n\nDie Installationsdaten und der Eintrag in der Liste der installierten Programme "
-      "bleiben erhalten. Schließen Sie die Programme, die diese Dateien benutzen, und "
-      "starten Sie danach\n" +
-      uninstallerPath + "\nnoch einmal.";
+      "bleiben erhalten. Beheben Sie die Ursache (schließen Sie zum Beispiel die Programme, die "
+      "diese Dateien benutzen) und entfernen Sie QVDLumorak danach noch einmal über die Liste "
+      "der installierten Programme oder das Setup.";
   return text;
 }
 

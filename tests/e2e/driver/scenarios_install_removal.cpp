@@ -182,3 +182,33 @@ E2E_SCENARIO(umlaut_folder_from_tree_to_removal) {
   CheckNothingLeft(folder);
   e2e::Check(e2e::FileExists(document), "the user's document stays");
 }
+
+// A removal through the setup stopped half-way by the help file held open keeps the program, its
+// record and its entry; the setup's removal choice, which needs the program, then finishes it.
+E2E_SCENARIO(removal_stopped_half_way_is_finished_through_the_setup) {
+  if (!InstallWithDefaults(context)) return;
+  const std::string help = std::string(kDefaultFolder) + "QVDLumorak.chm";
+  HANDLE held = CreateFileA(help.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (!e2e::Check(held != INVALID_HANDLE_VALUE, "the help file is held open")) return;
+  e2e::Process setup;
+  if (StartAndChoose(context, setup, "deinstalieren")) {
+    e2e::ExpectExitCodeZero(setup, "handing the removal over");
+    AnswerBox(kRemovalTitle, 0, Yes());  // the program's question
+    AnswerBox(kRemovalTitle, 0, Yes());  // the uninstaller's
+    const auto report = AnswerBox(kRemovalTitle, 0, Ok());
+    e2e::Check(report.value_or("").find("QVDLumorak wurde nicht vollständig entfernt.") !=
+                   std::string::npos,
+               "the uninstaller reports " + e2e::Describe(report.value_or("")));
+    e2e::Check(e2e::WaitForWindowGone(kRemovalTitle, 10000), "the uninstaller's boxes are gone");
+  }
+  CloseHandle(held);
+  e2e::Check(e2e::FileExists(std::string(kDefaultFolder) + "qvdlumorak.exe"),
+             "the program stays for the setup's removal choice");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+             "the uninstall entry stays");
+
+  RemoveThroughTheSetup(context, kDefaultFolder);
+  CheckNothingLeft(kDefaultFolder);
+}

@@ -5,7 +5,11 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include <vector>
+
+#include "host_commands.h"
 
 namespace {
 
@@ -45,6 +49,28 @@ bool Contains(const std::optional<std::string>& text, const std::string& part) {
 
 // ---- An installation as the setup leaves it ---------------------------------------------
 
+// A shell link to the target, as the setup makes them.
+bool MakeLink(const std::string& path, const std::string& target) {
+  bool saved = false;
+  if (FAILED(CoInitialize(nullptr))) return e2e::Check(false, "COM for " + path);
+  IShellLinkA* link = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&link)))) {
+    IPersistFile* file = nullptr;
+    link->SetPath(target.c_str());
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      std::wstring wide(MAX_PATH, L'\0');
+      wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+          CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()))));
+      saved = SUCCEEDED(file->Save(wide.c_str(), TRUE));
+      file->Release();
+    }
+    link->Release();
+  }
+  CoUninitialize();
+  return e2e::Check(saved, "the link " + path + " is made");
+}
+
 struct Installation {
   std::string folder = kInstallFolder;
   std::string uninstaller;           // in the temporary folder
@@ -53,10 +79,15 @@ struct Installation {
   bool withNeighbours = false;       // a foreign file type, another product, a file of the user
 };
 
-Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours) {
+Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours,
+                                const std::string& installFolder = kInstallFolder) {
   Installation installation;
   installation.withNeighbours = withNeighbours;
+  installation.folder = installFolder;
   const std::string& folder = installation.folder;
+  // The setup notes the folder in upper case as well.
+  std::string upperFolder = folder;
+  CharUpperBuffA(upperFolder.data(), static_cast<DWORD>(upperFolder.size()));
   e2e::MakeFolders(folder);
   installation.files = {folder + "qvdlumorak.exe", folder + "QVDLumorak.chm"};
   e2e::Check(CopyFileA((context.buildFolder + "qvdlumorak.exe").c_str(),
@@ -77,14 +108,15 @@ Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours
     installation.folders.push_back(menu);
     for (const std::string& link : {base + "QVDLumorak.lnk", menu + "QVDLumorak.lnk",
                                     menu + "UnInstall.lnk", menu + "Hilfe (F1).lnk"}) {
-      e2e::WriteFileBytes(link, "link");
+      MakeLink(link,
+               link == menu + "Hilfe (F1).lnk" ? installation.files[1] : installation.files[0]);
       installation.files.push_back(link);
     }
   }
   for (int desktop : {CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOPDIRECTORY}) {
     const std::string link = e2e::SpecialFolder(desktop) + "QVDLumorak.lnk";
     e2e::MakeFolders(e2e::SpecialFolder(desktop));
-    e2e::WriteFileBytes(link, "link");
+    MakeLink(link, installation.files[0]);
     installation.files.push_back(link);
   }
   // The credits card the setup's intro leaves behind.
@@ -106,11 +138,10 @@ Installation LayOutInstallation(const e2e::Context& context, bool withNeighbours
   }
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "DisplayName", "QVDLumorak");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "UninstallString",
-                         "C:\\PROGRAM FILES\\QVDLUMORAK\\qvdlumorak.exe UnInstall");
+                         upperFolder + "qvdlumorak.exe UnInstall");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.018");
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath", folder);
-  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath",
-                         "C:\\PROGRAM FILES\\QVDLUMORAK\\");
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", upperFolder);
   return installation;
 }
 
@@ -151,6 +182,32 @@ void ExpectNothingFound(const Installation& installation) {
   const auto text = AnswerBox(kRemovalTitle, again.id, kOk);
   Contains(text, "Es wurde nichts gefunden, das zu entfernen wäre");
   ExpectExit(again, 0, "exit code of the run that found nothing");
+}
+
+// Takes a path out of what the removal is expected to remove.
+void Forget(Installation& installation, const std::string& path) {
+  for (std::vector<std::string>* paths : {&installation.files, &installation.folders}) {
+    paths->erase(std::remove(paths->begin(), paths->end(), path), paths->end());
+  }
+}
+
+// Starts the removal as the list of installed programs does, with the entry's command: the main
+// program with "UnInstall", which asks and hands over. Answers the main program's question.
+bool StartThroughTheEntry(const Installation& installation) {
+  const std::string command =
+      e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "UninstallString").value_or("");
+  const std::string word = " UnInstall";
+  if (!e2e::Check(command.size() > word.size() &&
+                      command.compare(command.size() - word.size(), word.size(), word) == 0,
+                  "the entry's command " + e2e::Describe(command) + " ends with" + word)) {
+    return false;
+  }
+  const e2e::Process program =
+      e2e::Start(command.substr(0, command.size() - word.size()), "UnInstall", installation.folder);
+  const bool asked = Contains(AnswerBox(kRemovalTitle, program.id, kYes),
+                              "Soll QVDLumorak V001.001.018 von diesem Computer entfernt werden?");
+  ExpectExit(program, 0, "exit code of the main program after handing over");
+  return asked;
 }
 
 }  // namespace
@@ -306,7 +363,8 @@ E2E_SCENARIO(uninstaller_removes_what_the_setup_wrote) {
   AnswerBox(kRemovalTitle, removal.id, kYes);
   const auto report = AnswerBox(kRemovalTitle, removal.id, kOk);
   Contains(report,
-           "QVDLumorak wurde entfernt.\n\nEntfernt:\n- Programmdatei " + installation.files[0]);
+           "QVDLumorak wurde entfernt.\n\nEntfernt:\n- Hilfedatei " + installation.files[1]);
+  Contains(report, "\n- Programmdatei " + installation.files[0] + "\n");
   Contains(report, "Herstellerschlüssel");
   ExpectExit(removal, 0, "exit code of the removal");
   CheckRemoved(installation);
@@ -410,7 +468,8 @@ E2E_SCENARIO(uninstaller_reports_a_file_in_use) {
   Contains(report, "QVDLumorak wurde nicht vollständig entfernt.");
   Contains(report, "Nicht entfernt:\n- Hilfedatei " + help + " (wird gerade benutzt)");
   ExpectExit(first, 2, "exit code of the incomplete removal");
-  e2e::Check(!e2e::FileExists(installation.files[0]), "the main program is removed");
+  // The program stays with the entries that start it for the removal.
+  e2e::Check(e2e::FileExists(installation.files[0]), "the main program stays");
   e2e::Check(e2e::FileExists(help), "the help file in use stays");
   e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record stays");
   e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
@@ -422,4 +481,272 @@ E2E_SCENARIO(uninstaller_reports_a_file_in_use) {
   Contains(AnswerBox(kRemovalTitle, second.id, kOk), "QVDLumorak wurde entfernt.");
   ExpectExit(second, 0, "exit code of the second removal");
   CheckRemoved(installation);
+}
+
+// "kvintro" in the temporary folder replaced by a link to a folder of pictures of the same names:
+// the removal goes on without it and touches nothing there; the link stays.
+E2E_SCENARIO(uninstaller_does_not_follow_an_intro_folder_link) {
+  Installation installation = LayOutInstallation(context, false);
+  const std::string intro = e2e::TemporaryFolder() + "kvintro";
+  for (const std::string& path : {intro + "\\pic_004.bmp", intro + "\\"})
+    Forget(installation, path);
+  e2e::Check(DeleteFileA((intro + "\\pic_004.bmp").c_str()) && RemoveDirectoryA(intro.c_str()),
+             "the setup's intro folder is taken away");
+  const std::string pictures = "C:\\Urlaubsbilder\\";
+  const std::vector<std::string> names = {"pic_001.bmp", "pic_002.bmp", "pic_003.bmp",
+                                          "pic_004.bmp"};
+  e2e::MakeFolders(pictures);
+  for (const std::string& name : names)
+    e2e::WriteFileBytes(pictures + name, "BM Urlaub " + name);
+  const std::string unixLink = e2e::UnixPath(intro);
+  const std::string unixPictures = e2e::UnixPath(pictures.substr(0, pictures.size() - 1));
+  if (!e2e::Check(!unixLink.empty() && !unixPictures.empty() &&
+                      e2e::RunOnHost("ln -s " + e2e::ShellQuoted(unixPictures) + " " +
+                                     e2e::ShellQuoted(unixLink)),
+                  "the link is planted")) {
+    return;
+  }
+  const DWORD attributes = GetFileAttributesA(intro.c_str());
+  if (!e2e::Check(
+          attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0,
+          "the link shows as a reparse point")) {
+    return;
+  }
+
+  const e2e::Process removal = e2e::Start(
+      installation.uninstaller, "\"" + installation.folder + "\"", e2e::TemporaryFolder());
+  const auto question = AnswerBox(kRemovalTitle, removal.id, kYes);
+  e2e::Check(question && question->find("kvintro") == std::string::npos,
+             "nothing behind the link is offered: " + e2e::Describe(question.value_or("")));
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk), "QVDLumorak wurde entfernt.");
+  ExpectExit(removal, 0, "exit code of the removal");
+  CheckRemoved(installation);
+  for (const std::string& name : names) {
+    e2e::CheckEqual(e2e::ReadFileBytes(pictures + name).value_or("(gone)"), "BM Urlaub " + name,
+                    "the user's " + name);
+  }
+  e2e::Check((GetFileAttributesA(intro.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0,
+             "the link is left as it was");
+}
+
+// A damaged record names the Windows folder or another folder with files of the product's names:
+// those files stay whatever happens. Handed over by the program, a record that names no usable
+// folder gives way to the program's own folder, one that names another folder stops the removal
+// of the program; started directly, the uninstaller cannot tell where the program is. Whatever
+// cannot be removed is reported as a failure, and the record and the entry stay for a later run.
+E2E_SCENARIO(uninstaller_keeps_what_a_damaged_record_points_at) {
+  const struct {
+    const char* recorded;
+    bool handedOver;
+    bool programRemoved;
+  } cases[] = {
+      {"C:\\windows\\", false, false},
+      {"C:\\windows\\", true, true},
+      {"C:\\Andere\\QVDLumorak\\", true, false},
+      {"C:\\Andere\\QVDLumorak\\", false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.recorded) + (c.handedOver ? " handed over" : " direct");
+    const Installation installation = LayOutInstallation(context, false);
+    e2e::MakeFolders(c.recorded);
+    const std::string strangerProgram = std::string(c.recorded) + "qvdlumorak.exe";
+    const std::string strangerHelp = std::string(c.recorded) + "QVDLumorak.chm";
+    e2e::WriteFileBytes(strangerProgram, "MZ ein anderes Programm");
+    e2e::WriteFileBytes(strangerHelp, "eine andere Hilfe");
+    e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath", c.recorded);
+    e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", c.recorded);
+
+    std::optional<DWORD> exitCode;
+    DWORD uninstallerId = 0;
+    if (c.handedOver) {
+      if (!StartThroughTheEntry(installation)) return;
+    } else {
+      const e2e::Process removal = e2e::Start(installation.uninstaller, "", e2e::TemporaryFolder());
+      uninstallerId = removal.id;
+      const auto question = AnswerBox(kRemovalTitle, uninstallerId, kYes);
+      Contains(question, "Nicht entfernt werden kann:\n- Programmdatei");
+      Contains(question, c.recorded);
+      const auto report = AnswerBox(kRemovalTitle, uninstallerId, kOk);
+      Contains(report, "QVDLumorak wurde nicht vollständig entfernt.");
+      exitCode = e2e::WaitForExit(removal, 20000);
+      e2e::CheckEqual(exitCode.value_or(99), 2u, "exit code, " + what);
+    }
+    if (c.handedOver) {
+      const auto question = AnswerBox(kRemovalTitle, 0, kYes);
+      const auto report = AnswerBox(kRemovalTitle, 0, kOk);
+      if (c.programRemoved) {
+        Contains(report, "QVDLumorak wurde entfernt.");
+      } else {
+        Contains(question, "Nicht entfernt werden kann:");
+        Contains(report, "QVDLumorak wurde nicht vollständig entfernt.");
+      }
+      e2e::Check(e2e::WaitForWindowGone(kRemovalTitle, 10000), "the uninstaller's box is gone");
+    }
+    e2e::CheckEqual(e2e::ReadFileBytes(strangerProgram).value_or("(gone)"),
+                    "MZ ein anderes Programm", "the other program, " + what);
+    e2e::CheckEqual(e2e::ReadFileBytes(strangerHelp).value_or("(gone)"), "eine andere Hilfe",
+                    "the other help, " + what);
+    if (c.programRemoved) {
+      CheckRemoved(installation);
+      continue;
+    }
+    e2e::Check(e2e::FileExists(installation.files[0]), "the program stays, " + what);
+    e2e::CheckEqual(
+        e2e::ReadRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath").value_or("(none)"),
+        c.recorded, "the record stays, " + what);
+    e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+               "the uninstall entry stays, " + what);
+  }
+}
+
+// A removal stopped half-way by a help file held open keeps the program and its entry; the entry's
+// command, as the list of installed programs runs it, then finishes the removal.
+E2E_SCENARIO(removal_stopped_half_way_is_finished_through_the_entry) {
+  const Installation installation = LayOutInstallation(context, false);
+  // The entry names the folder in upper case, and so does the program it starts.
+  const std::string help = "C:\\PROGRAM FILES\\QVDLUMORAK\\QVDLumorak.chm";
+  HANDLE held = CreateFileA(help.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (!e2e::Check(held != INVALID_HANDLE_VALUE, "the help file is held open")) return;
+  if (!StartThroughTheEntry(installation)) return CloseHandle(held), void();
+  AnswerBox(kRemovalTitle, 0, kYes);
+  const auto report = AnswerBox(kRemovalTitle, 0, kOk);
+  Contains(report, "Nicht entfernt:\n- Hilfedatei " + help + " (wird gerade benutzt)");
+  Contains(report, "über die Liste der installierten Programme oder das Setup");
+  e2e::Check(e2e::WaitForWindowGone(kRemovalTitle, 10000), "the uninstaller's box is gone");
+  e2e::Check(e2e::FileExists(installation.files[0]), "the main program stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+             "the uninstall entry stays");
+  CloseHandle(held);
+
+  if (!StartThroughTheEntry(installation)) return;
+  Contains(AnswerBox(kRemovalTitle, 0, kYes), "- Hilfedatei " + help);
+  Contains(AnswerBox(kRemovalTitle, 0, kOk), "QVDLumorak wurde entfernt.");
+  e2e::Check(e2e::WaitForWindowGone(kRemovalTitle, 10000), "the uninstaller's box is gone");
+  CheckRemoved(installation);
+}
+
+// Another program's value and sub-key under ".lmk" stay with the key; only the setup's three
+// values go.
+E2E_SCENARIO(uninstaller_keeps_other_programs_values_under_lmk) {
+  const Installation installation = LayOutInstallation(context, false);
+  e2e::WriteRegistryText(HKEY_CLASSES_ROOT, ".lmk", "Fremd.Wert", "bleibt");
+  e2e::WriteRegistryText(HKEY_CLASSES_ROOT, ".lmk\\OpenWithProgids", "Fremd.Dokument", "");
+  const e2e::Process removal = e2e::Start(installation.uninstaller, "", e2e::TemporaryFolder());
+  AnswerBox(kRemovalTitle, removal.id, kYes);
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk), "QVDLumorak wurde entfernt.");
+  ExpectExit(removal, 0, "exit code of the removal");
+  for (const char* name : {"", "Content Type", "PerceivedType"}) {
+    e2e::Check(!e2e::ReadRegistryText(HKEY_CLASSES_ROOT, ".lmk", name).has_value(),
+               std::string("the setup's value \"") + name + "\" under .lmk is removed");
+  }
+  e2e::CheckEqual(e2e::ReadRegistryText(HKEY_CLASSES_ROOT, ".lmk", "Fremd.Wert").value_or("(none)"),
+                  "bleibt", "the other program's value under .lmk");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, ".lmk\\OpenWithProgids"),
+             "the other program's sub-key under .lmk stays");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_CLASSES_ROOT, "QVD_Lumorak"),
+             "HKEY_CLASSES_ROOT\\QVD_Lumorak is removed");
+  e2e::Check(!e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey),
+             "the installation record is removed");
+  e2e::Check(!e2e::FileExists(installation.files[0]), "the main program is removed");
+}
+
+// A user's own links of the product's name that start something else (a portable copy) stay,
+// and so does the menu folder that holds one; the report says so.
+E2E_SCENARIO(uninstaller_keeps_a_users_own_link_of_the_products_name) {
+  Installation installation = LayOutInstallation(context, false);
+  const std::string portable = "C:\\Tragbar\\qvdlumorak.exe";
+  const std::string desktopLink = e2e::SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "QVDLumorak.lnk";
+  const std::string menu = e2e::SpecialFolder(CSIDL_COMMON_PROGRAMS) + "QVDLumorak\\";
+  const std::string menuLink = menu + "QVDLumorak.lnk";
+  for (const std::string& link : {desktopLink, menuLink}) {
+    MakeLink(link, portable);
+    Forget(installation, link);
+  }
+  Forget(installation, menu);
+  const e2e::Process removal = e2e::Start(installation.uninstaller, "", e2e::TemporaryFolder());
+  const auto question = AnswerBox(kRemovalTitle, removal.id, kYes);
+  Contains(question, "Die Verknüpfung " + desktopLink + " führt nicht zu QVDLumorak");
+  e2e::Check(
+      question && question->find("- Desktop-Verknüpfung " + desktopLink) == std::string::npos,
+      "the user's link is not offered for removal");
+  const auto report = AnswerBox(kRemovalTitle, removal.id, kOk);
+  Contains(report, "QVDLumorak wurde entfernt.");
+  Contains(report,
+           "Der Startmenü-Ordner " + menu + " enthält weitere Einträge und bleibt bestehen.");
+  ExpectExit(removal, 0, "exit code of the removal");
+  CheckRemoved(installation);
+  for (const std::string& link : {desktopLink, menuLink})
+    e2e::Check(e2e::FileExists(link), "the user's own " + link + " stays");
+}
+
+// A file of the product's name that is a link to a file of the user's: the name goes, the user's
+// file keeps its bytes.
+E2E_SCENARIO(uninstaller_does_not_delete_through_a_file_link) {
+  Installation installation = LayOutInstallation(context, false);
+  const std::string card = e2e::TemporaryFolder() + "kvintro\\pic_004.bmp";
+  const std::string own = "C:\\Bilder\\eigenes.bmp";
+  e2e::MakeFolders("C:\\Bilder\\");
+  e2e::WriteFileBytes(own, "BM mein Bild");
+  e2e::Check(DeleteFileA(card.c_str()) != 0, "the card is taken away");
+  const std::string unixCard = e2e::UnixPath(card);
+  const std::string unixOwn = e2e::UnixPath(own);
+  if (!e2e::Check(!unixCard.empty() && !unixOwn.empty() &&
+                      e2e::RunOnHost("ln -s " + e2e::ShellQuoted(unixOwn) + " " +
+                                     e2e::ShellQuoted(unixCard)),
+                  "the link is planted")) {
+    return;
+  }
+  const e2e::Process removal = e2e::Start(installation.uninstaller, "", e2e::TemporaryFolder());
+  AnswerBox(kRemovalTitle, removal.id, kYes);
+  AnswerBox(kRemovalTitle, removal.id, kOk);
+  ExpectExit(removal, 0, "exit code of the removal");
+  e2e::CheckEqual(e2e::ReadFileBytes(own).value_or("(gone)"), "BM mein Bild", "the user's file");
+  CheckRemoved(installation);
+}
+
+// An installation folder as long as the setup takes (with the program's name, 259 characters):
+// the removal has room for what it writes beside the files it removes.
+E2E_SCENARIO(uninstaller_removes_an_installation_at_the_longest_path) {
+  const std::string folder = "C:\\" + std::string(241, 'L') + "\\";
+  const Installation installation = LayOutInstallation(context, false, folder);
+  e2e::CheckEqual(installation.files[0].size(), 259u, "length of the program's path");
+  const e2e::Process removal =
+      e2e::Start(installation.uninstaller, "\"" + folder + "\"", e2e::TemporaryFolder());
+  AnswerBox(kRemovalTitle, removal.id, kYes);
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk), "QVDLumorak wurde entfernt.");
+  ExpectExit(removal, 0, "exit code of the removal");
+  CheckRemoved(installation);
+}
+
+// The installation folder the record and the program name is a link to the real one: nothing is
+// removed through it, the removal says why the program stays, and record and entry stay.
+E2E_SCENARIO(uninstaller_does_not_remove_through_a_linked_install_folder) {
+  const Installation installation = LayOutInstallation(context, false);
+  const std::string linked = "C:\\Verlinkt\\";
+  const std::string unixLinked = e2e::UnixPath(linked.substr(0, linked.size() - 1));
+  const std::string unixReal =
+      e2e::UnixPath(installation.folder.substr(0, installation.folder.size() - 1));
+  if (!e2e::Check(!unixLinked.empty() && !unixReal.empty() &&
+                      e2e::RunOnHost("ln -s " + e2e::ShellQuoted(unixReal) + " " +
+                                     e2e::ShellQuoted(unixLinked)),
+                  "the link is planted")) {
+    return;
+  }
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "RunPath", linked);
+  e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "SetPath", linked);
+  const e2e::Process removal =
+      e2e::Start(installation.uninstaller, "\"" + linked + "\"", e2e::TemporaryFolder());
+  Contains(AnswerBox(kRemovalTitle, removal.id, kYes),
+           "- Programmdatei " + linked +
+               "qvdlumorak.exe (der Weg dorthin führt über eine "
+               "Verknüpfung)");
+  Contains(AnswerBox(kRemovalTitle, removal.id, kOk),
+           "QVDLumorak wurde nicht vollständig entfernt.");
+  ExpectExit(removal, 2, "exit code of the refused removal");
+  for (const std::string& file : {installation.files[0], installation.files[1]})
+    e2e::Check(e2e::FileExists(file), file + " stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kRecordKey), "the record stays");
+  e2e::Check(e2e::RegistryKeyPresent(HKEY_LOCAL_MACHINE, kUninstallEntryKey),
+             "the uninstall entry stays");
 }
