@@ -15,6 +15,9 @@ std::string SpecialFolder(int csidl);
 std::string OwnFolder();
 std::string OwnPath();
 
+// A path in the ANSI code page, as the wide calls take it.
+std::wstring WidePath(const std::string& path);
+
 // The part after the last backslash or slash.
 std::string FileNameOf(const std::string& path);
 // The part up to and including the last backslash or slash; empty when there is none.

@@ -33,15 +33,6 @@ bool SetAttributes(HANDLE handle, DWORD attributes) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof(basic)) != 0;
 }
 
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
-}
-
 bool MarkForDeletion(HANDLE handle) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = TRUE;
@@ -55,7 +46,7 @@ bool MarkForDeletion(HANDLE handle) {
 Removal ReplaceAndDelete(std::string path) {
   // The system's own form of the path: the rename takes no forward slashes.
   std::replace(path.begin(), path.end(), '/', '\\');
-  const std::wstring name = Wide("\\??\\" + path);
+  const std::wstring name = product::WidePath("\\??\\" + path);
   if (name.empty()) return {Outcome::Failed, ERROR_INVALID_NAME};
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());

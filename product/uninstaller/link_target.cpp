@@ -4,19 +4,11 @@
 
 #include <shlobj.h>
 
+#include "../common/system_places.h"
 #include "platform/win32/com.h"
 
 namespace uninstaller {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
-}
 
 // A path no ANSI text can spell is no path of the product's: it gives the empty text.
 std::string Ansi(const wchar_t* text) {
@@ -40,7 +32,7 @@ std::string LinkTarget(const std::string& linkPath) {
   }
   platform::win32::ComPointer<IPersistFile> file;
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.receive()))) ||
-      FAILED(file->Load(Wide(linkPath).c_str(), STGM_READ))) {
+      FAILED(file->Load(product::WidePath(linkPath).c_str(), STGM_READ))) {
     return {};
   }
   wchar_t target[MAX_PATH + 1] = {};

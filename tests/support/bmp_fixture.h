@@ -75,4 +75,22 @@ inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout) {
   return out;
 }
 
+// An 8-bit picture with a 256-entry palette whose pixels show their position, as the intro
+// pictures the setup carries are made.
+inline std::vector<std::uint8_t> PalettePicture(int width, int height) {
+  BmpSpec layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bits = 8;
+  for (int i = 0; i < 256; ++i) {
+    layout.palette.push_back(
+        platform::Colour{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 40});
+  }
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      layout.pixels.push_back(static_cast<std::uint32_t>(x + y) % 256);
+  }
+  return MakeBmp(layout);
+}
+
 }  // namespace fixture

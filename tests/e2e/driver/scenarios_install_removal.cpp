@@ -46,6 +46,18 @@ bool OpenWithShell(const std::string& path) {
                     "the shell opens " + path);
 }
 
+// Opens the Start-menu link and the desktop link as a user does; each starts the installed
+// program without an argument in its folder.
+void StartFromEachLink(const std::string& folder) {
+  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_DESKTOPDIRECTORY}) {
+    if (!OpenWithShell(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk")) continue;
+    if (const auto started = WaitForMainProgram(30000)) {
+      CheckStartedAs(*started, folder + "qvdlumorak.exe", "", folder);
+      CloseMainProgram(*started, nullptr);
+    }
+  }
+}
+
 }  // namespace
 
 E2E_SCENARIO(removal_handed_over_leaves_nothing_behind) {
@@ -105,13 +117,7 @@ E2E_SCENARIO(polish_folder_from_tree_to_links) {
   AnswerBox("ORDNER?", setup.id, Yes());
   AnswerStartQuestion(setup, false);
   CheckInstalled({folder, true, true});
-  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_DESKTOPDIRECTORY}) {
-    if (!OpenWithShell(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk")) continue;
-    if (const auto started = WaitForMainProgram(30000)) {
-      CheckStartedAs(*started, folder + "qvdlumorak.exe", "", folder);
-      CloseMainProgram(*started, nullptr);
-    }
-  }
+  StartFromEachLink(folder);
   RemoveThroughTheSetup(context, folder);
   CheckNothingLeft(folder);
 }
@@ -163,13 +169,7 @@ E2E_SCENARIO(umlaut_folder_from_tree_to_removal) {
   AnswerStartQuestion(setup, false);
   CheckInstalled({folder, true, true});
 
-  for (int csidl : {CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_DESKTOPDIRECTORY}) {
-    if (!OpenWithShell(e2e::SpecialFolder(csidl) + "QVDLumorak.lnk")) continue;
-    if (const auto started = WaitForMainProgram(30000)) {
-      CheckStartedAs(*started, program, "", folder);
-      CloseMainProgram(*started, nullptr);
-    }
-  }
+  StartFromEachLink(folder);
   const std::string document = base + "Mein Brief an Jörg.lmk";
   e2e::WriteFileBytes(document, "Grüße aus Köln");
   if (OpenWithShell(document)) {
