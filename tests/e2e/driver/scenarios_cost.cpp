@@ -187,7 +187,7 @@ E2E_SCENARIO(installation_costs_little_beyond_its_pauses) {
 // From the start to the first window, the setup (its intro) against a program of its kind that
 // only opens a window, both started from the build folder, one after the other in turns.
 E2E_SCENARIO(start_up_costs_little_beyond_a_minimal_window) {
-  constexpr int kRounds = 7;
+  constexpr int kRounds = 11;
   const std::string setupProgram =
       context.setupPath.substr(context.setupPath.find_last_of('\\') + 1);
   const std::string minimalProgram = "e2e_minimal_window.exe";
