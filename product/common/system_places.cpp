@@ -17,13 +17,7 @@ std::string WithBackslash(std::string folder) {
 }  // namespace
 
 std::string TemporaryFolder() {
-  wchar_t given[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
-  if (length == 0 || length > MAX_PATH) return {};
-  wchar_t longForm[MAX_PATH + 1] = {};
-  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
-  return WithBackslash(
-      platform::win32::AnsiPath(longLength > 0 && longLength <= MAX_PATH ? longForm : given));
+  return platform::win32::AnsiTemporaryFolder();
 }
 
 std::string SpecialFolder(int csidl) {

@@ -31,4 +31,15 @@ std::string AnsiPath(const wchar_t* path) {
   return Spelled(shortForm);
 }
 
+std::string AnsiTemporaryFolder() {
+  wchar_t given[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
+  if (length == 0 || length > MAX_PATH) return {};
+  wchar_t longForm[MAX_PATH + 1] = {};
+  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
+  std::string folder = AnsiPath(longLength > 0 && longLength <= MAX_PATH ? longForm : given);
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
 }  // namespace platform::win32

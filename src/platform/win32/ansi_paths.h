@@ -13,4 +13,8 @@ namespace platform::win32 {
 // when neither names it (no short names on that volume, or the path does not exist).
 std::string AnsiPath(const wchar_t* path);
 
+// The user's temporary folder in its long form, spelled as AnsiPath does, ending with a
+// backslash; empty when the system gives none or it cannot be spelled.
+std::string AnsiTemporaryFolder();
+
 }  // namespace platform::win32

@@ -67,15 +67,7 @@ MutexCreation CreateHeldMutex(const std::string& name) {
 }
 
 std::string TemporaryFolder() {
-  wchar_t given[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
-  if (length == 0 || length > MAX_PATH) return {};
-  wchar_t longForm[MAX_PATH + 1] = {};
-  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
-  std::string folder = win32::AnsiPath(longLength > 0 && longLength <= MAX_PATH ? longForm : given);
-  if (folder.empty()) return {};
-  if (folder.back() != '\\') folder += '\\';
-  return folder;
+  return platform::win32::AnsiTemporaryFolder();
 }
 
 LocalDateTime CurrentLocalTime() {

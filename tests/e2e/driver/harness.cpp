@@ -486,15 +486,7 @@ std::string SpecialFolder(int csidl) {
 }
 
 std::string TemporaryFolder() {
-  // Through the wide calls, as the programs ask: the ANSI ones misspell a folder whose name the
-  // code page cannot spell.
-  wchar_t path[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH + 1, path);
-  wchar_t longPath[MAX_PATH + 1] = {};
-  const bool hasLongForm = GetLongPathNameW(path, longPath, MAX_PATH + 1) != 0;
-  std::string folder = platform::win32::AnsiPath(hasLongForm ? longPath : path);
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  return folder;
+  return platform::win32::AnsiTemporaryFolder();
 }
 
 bool FileExists(const std::string& path) {
