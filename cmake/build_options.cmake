@@ -32,4 +32,4 @@ if(WIN32)
 endif()
 
 # Sources are UTF-8; the program's texts are 8-bit ANSI in code page 1252, as Windows shows them.
-add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fexec-charset=CP1252>)
+add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fexec-charset=UTF-8>)

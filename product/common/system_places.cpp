@@ -4,7 +4,7 @@
 
 #include <shlobj.h>
 
-#include "platform/win32/ansi_paths.h"
+#include "platform/win32/wide_text.h"
 
 namespace product {
 namespace {
@@ -17,13 +17,13 @@ std::string WithBackslash(std::string folder) {
 }  // namespace
 
 std::string TemporaryFolder() {
-  return platform::win32::AnsiTemporaryFolder();
+  return platform::win32::LongTemporaryFolder();
 }
 
 std::string SpecialFolder(int csidl) {
   wchar_t path[MAX_PATH + 1] = {};
   if (!SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE) || path[0] == L'\0') return {};
-  return WithBackslash(platform::win32::AnsiPath(path));
+  return WithBackslash(platform::win32::Utf8(path));
 }
 
 std::string OwnFolder() {
@@ -35,7 +35,7 @@ std::string OwnPath() {
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH + 1);
   // A full buffer means the name was cut: no path rather than a wrong one.
   if (length == 0 || length >= MAX_PATH) return {};
-  return platform::win32::AnsiPath(path);
+  return platform::win32::Utf8(path);
 }
 
 std::wstring WidePath(const std::string& path) {

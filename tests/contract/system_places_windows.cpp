@@ -10,7 +10,7 @@
 #include "contract.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "platform/win32/ansi_paths.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // page: they cross into the shell as UTF-16 converted from that code page.
 #include "platform/shell.h"
 
-#include "platform/win32/ansi_paths.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/com.h"
 #include "platform/win32/windows_api.h"
 
@@ -52,7 +52,7 @@ std::string SpecialFolderLocation(int csidl) {
   if (SHGetSpecialFolderLocation(nullptr, csidl, items.receive()) != S_OK) return {};
   wchar_t path[MAX_PATH] = {};
   if (!SHGetPathFromIDListW(items.get(), path)) return {};
-  return win32::AnsiPath(path);
+  return win32::Utf8(path);
 }
 
 bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {

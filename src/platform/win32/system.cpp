@@ -3,7 +3,7 @@
 #include "platform/display.h"
 #include "platform/pictures.h"
 
-#include "platform/win32/ansi_paths.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/system_libraries.h"
@@ -67,7 +67,7 @@ MutexCreation CreateHeldMutex(const std::string& name) {
 }
 
 std::string TemporaryFolder() {
-  return platform::win32::AnsiTemporaryFolder();
+  return platform::win32::LongTemporaryFolder();
 }
 
 LocalDateTime CurrentLocalTime() {

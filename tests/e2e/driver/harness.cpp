@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/win32/ansi_paths.h"
+#include "platform/win32/wide_text.h"
 
 namespace e2e {
 
@@ -486,7 +486,7 @@ std::string SpecialFolder(int csidl) {
 }
 
 std::string TemporaryFolder() {
-  return platform::win32::AnsiTemporaryFolder();
+  return platform::win32::LongTemporaryFolder();
 }
 
 bool FileExists(const std::string& path) {
