@@ -28,7 +28,7 @@ void InitialiseSettings() {
   state.infoWrapWidth = 450;
   state.baseFontName = "Arial";
   state.dpiScale = toolkit::DisplayScale(toolkit::ScreenPixelsPerInch());
-  state.recordedFolder = platform::UpperCaseAnsi(
+  state.recordedFolder = platform::UpperCase(
       toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, "SetPath"));
 
   platform::WindowSpec anchor;

@@ -29,7 +29,7 @@ const std::string& RecordedFolder() {
 }
 
 bool HoldsProductFolderName(const std::string& folder) {
-  return platform::UpperCaseAnsi(folder).find(platform::UpperCaseAnsi(kProductFolderName)) !=
+  return platform::UpperCase(folder).find(platform::UpperCase(kProductFolderName)) !=
          std::string::npos;
 }
 

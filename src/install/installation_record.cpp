@@ -69,7 +69,7 @@ bool WriteInstallationRecord(const RecordValues& values) {
   write("Filelen", values.fileDigest);
   write("Setup", toolkit::FormatDate("%dd.%mm.%yyyy - %hh:%ii:%ss", platform::CurrentLocalTime()));
   write("RunPath", values.targetFolder);
-  write("SetPath", platform::UpperCaseAnsi(values.targetFolder));
+  write("SetPath", platform::UpperCase(values.targetFolder));
 
   // The probe: under HKEY_LOCAL_MACHINE a value can be written only with administrator rights.
   if (toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, record, "admin", "test") != 1) return false;

@@ -7,6 +7,7 @@
 #include "install/messages.h"
 #include "platform/control_rows.h"
 #include "platform/gui.h"
+#include "platform/utf8.h"
 #include "toolkit/resource_numbers.h"
 #include "toolkit/shell_folders.h"
 #include "wizard/wizard_choice.h"
@@ -14,8 +15,8 @@
 namespace install {
 namespace {
 
+// Counted in letters, as the user sees them.
 constexpr std::size_t kLongestPath = 200;
-constexpr std::size_t kLongestFolderField = 255;
 
 enum Row {
   kTree,
@@ -99,12 +100,13 @@ TargetFields FieldsForSelection(const std::string& selectedFolder) {
   // The computer's own entry (or no program files folder at all) names no folder: a target
   // made of the product folder alone would land wherever the setup was started from.
   if (selectedFolder.empty()) return fields;
-  if (selectedFolder.size() > kLongestPath) {
+  if (platform::LetterCount(selectedFolder) > kLongestPath) {
     fields.folder = "Pfadname zu lang, bitte andere Auswahl treffen!";
     return fields;
   }
   fields.drive = selectedFolder.substr(0, 3);
-  if (selectedFolder.size() > 3) fields.folder = selectedFolder.substr(3, kLongestFolderField);
+  // Within the limit above, the folder part is shorter than its field of 255 letters.
+  if (selectedFolder.size() > 3) fields.folder = selectedFolder.substr(3);
   fields.ownFolder = kProductFolderName;
   fields.acceptable = true;
   return fields;

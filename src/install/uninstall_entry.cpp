@@ -19,7 +19,7 @@ void RegisterUninstallEntry() {
   const auto major = static_cast<std::int32_t>(toolkit::LeadingDecimalValue(version.substr(0, 3)));
   const auto minor = static_cast<std::int32_t>(toolkit::LeadingDecimalValue(version.substr(4, 3)));
 
-  const std::string folder = platform::UpperCaseAnsi(
+  const std::string folder = platform::UpperCase(
       toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath"));
   const std::string program = folder + ProductIdentity::mainProgramFile;
   // A missing file reports -1, which gives 0.

@@ -1,4 +1,4 @@
-// Files and folders with Windows paths (8-bit ANSI texts).
+// Files and folders with Windows paths (UTF-8 texts).
 #pragma once
 
 #include <cstddef>

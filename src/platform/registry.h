@@ -31,22 +31,24 @@ struct RegKey {
   ~RegKey() { KeyClose(*this); }
 };
 
-// RegOpenKeyExA(root, subKey, 0, access).
+// RegOpenKeyEx(root, subKey, 0, access).
 ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key);
-// RegCreateKeyExA(root, subKey, 0, no class, non-volatile, access, zeroed security attributes).
+// RegCreateKeyEx(root, subKey, 0, no class, non-volatile, access, zeroed security attributes).
 ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key);
-// RegSetValueExA(key, name, 0, type, data, size). An empty name is the default value.
+// RegSetValueEx(key, name, 0, type, data, size). An empty name is the default value. Texts
+// (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) are given in UTF-8 and stored as Windows stores them.
 ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t type,
                        const void* data, std::uint32_t size);
-// RegQueryValueExA(key, name, 0, type, data, size): with data null only the kind and the size
-// are asked for; *size is in/out as with Windows.
+// RegQueryValueEx(key, name, 0, type, data, size): with data null only the kind and the size
+// are asked for; *size is in/out as with Windows. Texts come in UTF-8; the size asked for them
+// may be more than they take.
 ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32_t* type,
                          void* data, std::uint32_t* size);
-// RegDeleteValueA(key, name).
+// RegDeleteValue(key, name).
 ResultCode KeyDeleteValue(const RegKey& key, const std::string& name);
 // RegCloseKey; the key is empty afterwards. Closing an empty key does nothing.
 void KeyClose(RegKey& key);
-// Deletes a key with all its sub-keys and values (RegDeleteTreeA, then the key itself).
+// Deletes a key with all its sub-keys and values (RegDeleteTree, then the key itself).
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey);
 
 }  // namespace platform

@@ -13,8 +13,7 @@ namespace platform {
 // folder or it has no file-system path.
 std::string SpecialFolderLocation(int csidl);
 
-// The fields of a shell link. Texts are 8-bit ANSI in the system's code page, as the paths they
-// hold come from the system; the link stores UTF-16.
+// The fields of a shell link, in UTF-8; the link stores UTF-16.
 struct ShellLink {
   std::string target;
   std::string arguments;

@@ -1,5 +1,5 @@
 // Kernel services: process, command line, clock, system version, named mutexes, temporary
-// folder, local time, program start and the system's ANSI upper-casing.
+// folder, local time, program start and the system's upper-casing.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,7 @@ bool NamedMutexOpens(const std::string& name);
 enum class MutexCreation { Created, AlreadyExisted, Failed };
 MutexCreation CreateHeldMutex(const std::string& name);
 
-// The user's temporary folder in its long form, ending with a backslash, in a spelling the ANSI
-// calls can open (its short form where the code page cannot spell it); empty when the system
+// The user's temporary folder in its long form, ending with a backslash; empty when the system
 // gives none.
 std::string TemporaryFolder();
 
@@ -57,7 +56,8 @@ LocalDateTime CurrentLocalTime();
 bool StartProgram(const std::string& file, const std::string& argument,
                   const std::string& workingFolder);
 
-// The text upper-cased with the system's rules for its ANSI code page (umlauts included).
-std::string UpperCaseAnsi(const std::string& text);
+// The text upper-cased with the system's rules (umlauts included); a letter of the ANSI code page
+// whose capital is not in it stays, as the ANSI upper-casing of other programs leaves it.
+std::string UpperCase(const std::string& text);
 
 }  // namespace platform

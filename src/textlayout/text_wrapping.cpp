@@ -1,6 +1,7 @@
 #include "textlayout/text_wrapping.h"
 
 #include "platform/display.h"
+#include "platform/utf8.h"
 
 namespace textlayout {
 namespace {
@@ -23,13 +24,17 @@ std::string TrimBlanks(const std::string& text) {
 // otherwise breaking would shrink a line to nothing and never get on.
 bool CharactersFit(const platform::MeasuringSurface& surface, const std::string& paragraph,
                    int usableWidth, int fallbackLimit) {
-  bool seen[256] = {};
-  for (char c : paragraph) {
-    const auto code = static_cast<unsigned char>(c);
-    if (seen[code]) continue;
-    seen[code] = true;
-    const int width = Measure(surface, std::string(1, c));
-    if (width > usableWidth || width > fallbackLimit) return false;
+  bool seen[128] = {};
+  for (std::size_t at = 0; at < paragraph.size();) {
+    const std::size_t length = platform::LetterLength(paragraph, at);
+    // Letters beyond ASCII are measured each time they come: they are few.
+    const auto code = static_cast<unsigned char>(paragraph[at]);
+    if (code >= 128 || !seen[code]) {
+      if (code < 128) seen[code] = true;
+      const int width = Measure(surface, paragraph.substr(at, length));
+      if (width > usableWidth || width > fallbackLimit) return false;
+    }
+    at += length;
   }
   return true;
 }
@@ -39,19 +44,22 @@ bool CharactersFit(const platform::MeasuringSurface& surface, const std::string&
 void ShortenToBlank(const platform::MeasuringSurface& surface, std::string& line,
                     int fallbackLimit) {
   while (!line.empty() && !EndsWithBlank(line)) {
-    line.pop_back();
+    platform::DropLastLetter(line);
     if (Measure(surface, line) <= fallbackLimit) break;
   }
 }
 
-// The length of the longest beginning of a line no wider than the limit, for a line that is
-// wider. A text only grows wider as characters are added to it.
+// The length in bytes of the longest beginning of a line no wider than the limit, for a line that
+// is wider; it ends at a letter's end. A text only grows wider as letters are added to it.
 std::size_t LongestFittingLength(const platform::MeasuringSurface& surface, const std::string& line,
                                  int limit) {
   std::size_t fits = 0;
   std::size_t tooWide = line.size();
-  while (tooWide - fits > 1) {
-    const std::size_t middle = fits + (tooWide - fits) / 2;
+  while (fits + platform::LetterLength(line, fits) < tooWide) {
+    std::size_t middle = fits + (tooWide - fits) / 2;
+    while (platform::ContinuesLetter(line[middle]))
+      --middle;
+    if (middle == fits) middle += platform::LetterLength(line, fits);
     if (Measure(surface, line.substr(0, middle)) <= limit) {
       fits = middle;
     } else {
@@ -69,14 +77,15 @@ std::string FitLine(const platform::MeasuringSurface& surface, std::string line,
     // Taken off one at a time, every character beyond the longest fitting beginning leaves a
     // line wider than both limits, so no measure there could stop the shortening: it goes on
     // from one character beyond, as if it had come that far.
-    const std::size_t beyond = LongestFittingLength(surface, line, usableWidth) + 1;
+    const std::size_t fits = LongestFittingLength(surface, line, usableWidth);
+    const std::size_t beyond = fits + platform::LetterLength(line, fits);
     if (beyond < line.size()) {
       line.resize(beyond);
       ShortenToBlank(surface, line, fallbackLimit);
     }
   }
   while (!line.empty() && Measure(surface, line) > usableWidth) {
-    line.pop_back();
+    platform::DropLastLetter(line);
     ShortenToBlank(surface, line, fallbackLimit);
   }
   return line;

@@ -43,7 +43,7 @@ std::string SpecialFolderPath(int csidl) {
   // A location without a file-system path stays "not found" rather than becoming a lone "\".
   if (first == std::string::npos) return {};
   const std::size_t last = location.find_last_not_of(' ');
-  return platform::UpperCaseAnsi(location.substr(first, last - first + 1) + "\\");
+  return platform::UpperCase(location.substr(first, last - first + 1) + "\\");
 }
 
 std::string CommonProgramsFolder() {

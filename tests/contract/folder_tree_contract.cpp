@@ -60,7 +60,7 @@ TEST(FolderTreeContract, ItOpensAtTheDeepestFolderThatExistsSpeltAsTheDiskHasIt)
     std::string selected;
   };
   const Case cases[] = {
-      {UpperCaseAnsi(base + "Müller & Söhne\\"), base + "Müller & Söhne\\"},
+      {UpperCase(base + "Müller & Söhne\\"), base + "Müller & Söhne\\"},
       {base + "müller & söhne\\unter ordner", base + "Müller & Söhne\\Unter Ordner\\"},
       {base + "Müller & Söhne\\fehlt\\auch\\", base + "Müller & Söhne\\"},
       // A file is no entry of the tree.

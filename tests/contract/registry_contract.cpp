@@ -62,7 +62,7 @@ TEST(RegistryContract, AQueryWithoutBufferGivesKindAndSizeAndASmallBufferAsksFor
 
 TEST(RegistryContract, TextsReadBackAsTheToolkitPromises) {
   const std::pair<std::string, std::string> stored[] = {
-      {std::string("Grüße\0", 6), "Grüße"},
+      {std::string("Grüße") + '\0', "Grüße"},
       {std::string("ohne", 4), "ohne"},
       {std::string("ab\0cd\0", 6), "abcd"},
       {std::string("\0", 1), ""},

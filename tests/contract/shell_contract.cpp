@@ -121,7 +121,7 @@ TEST(ShellFoldersContract, TheFiveFoldersAreUpperCaseWithOneBackslashAndExist) {
     ASSERT_GE(folder.size(), 4u);
     EXPECT_EQ(folder.back(), '\\');
     EXPECT_NE(folder[folder.size() - 2], '\\');
-    EXPECT_EQ(folder, UpperCaseAnsi(folder));
+    EXPECT_EQ(folder, UpperCase(folder));
     EXPECT_TRUE(CanListFolder(folder)) << folder;
   }
 }

@@ -11,21 +11,20 @@ namespace {
 
 using namespace platform;
 
-// Code page 1252: a-z, the accented small letters, š œ ž and ÿ are raised; ß, µ and ÷ are not.
-TEST(SystemContract, UpperCasingFollowsCodePage1252) {
-  std::string all;
-  for (int byte = 1; byte < 256; ++byte)
-    all += static_cast<char>(byte);
-  const std::string upper = UpperCaseAnsi(all);
-  ASSERT_EQ(upper.size(), all.size());
-  for (int byte = 1; byte < 256; ++byte) {
-    int expected = byte;
-    if (byte >= 'a' && byte <= 'z') expected = byte - 0x20;
-    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) expected = byte - 0x20;
-    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) expected = byte - 0x10;
-    if (byte == 0xFF) expected = 0x9F;
-    EXPECT_EQ(static_cast<unsigned char>(upper[byte - 1]), expected) << "byte " << byte;
-  }
+// Letters of every script are raised as the system raises them; one the ANSI code page (1252 in
+// the test systems) holds whose capital it does not, µ and ƒ, stays as the ANSI upper-casing
+// leaves it. ß and ÷ have no capital.
+TEST(SystemContract, UpperCasingRaisesLettersOfEveryScript) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc xyz 0-9.,;", "ABC XYZ 0-9.,;"},
+      {"äöü àéçñþ šœžÿ", "ÄÖÜ ÀÉÇÑÞ ŠŒŽŸ"},
+      {"ß µ ÷ ƒ ×", "ß µ ÷ ƒ ×"},
+      {"żółć ąęśń", "ŻÓŁĆ ĄĘŚŃ"},
+      {"жёя Ωα", "ЖЁЯ ΩΑ"},
+      {"C:\\Programme\\Müller", "C:\\PROGRAMME\\MÜLLER"},
+  };
+  for (const auto& [text, upper] : cases)
+    EXPECT_EQ(UpperCase(text), upper) << text;
 }
 
 TEST(SystemContract, TheTemporaryFolderEndsWithABackslashAndExists) {

@@ -1,7 +1,7 @@
-// Folders the system names, as the programs take them: a folder whose name holds a letter
-// outside the ANSI code page ("Łukasz" on a German Windows) comes in a spelling that the ANSI
-// calls open, not in the look-alike that the ANSI calls themselves would give. Windows only: the
-// stand-in has no code page.
+// Texts and folders beyond the ANSI code page: the programs hold them in UTF-8 and reach them
+// through the wide calls, so a folder whose name holds a letter outside the code page ("Łukasz"
+// on a German Windows) is the folder it is, not a look-alike; what other programs read through
+// the ANSI calls stays as it was. Windows only: the stand-in has no code page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +9,11 @@
 
 #include "contract.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 #include "platform/system.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
+#include "toolkit/registry_access.h"
 
 namespace {
 
@@ -47,31 +49,67 @@ class TemporaryFolderContract : public ::testing::Test {
   std::wstring made_;
 };
 
-TEST_F(TemporaryFolderContract, AFolderTheCodePageCannotSpellComesInAFormThatOpens) {
+TEST_F(TemporaryFolderContract, AFolderTheCodePageCannotSpellComesAsItIsAndOpens) {
   ASSERT_NE(GetACP(), 1250u) << "the test needs a code page without the letter";
   const std::wstring folder = Wide(contract::ScratchFolder()) + L"\x0141ukasz";
   ASSERT_TRUE(PointAt(folder));
   const std::string given = platform::TemporaryFolder();
-  ASSERT_FALSE(given.empty());
-  EXPECT_EQ(given.back(), '\\');
-  EXPECT_EQ(given.find("Lukasz"), std::string::npos) << given;
-  EXPECT_TRUE(platform::IsPlainFolder(given.substr(0, given.size() - 1))) << given;
-  // The same folder, not one of a look-alike name.
-  wchar_t longForm[MAX_PATH] = {};
-  const std::wstring givenWide(given.begin(), given.end());
-  ASSERT_NE(GetLongPathNameW(givenWide.c_str(), longForm, MAX_PATH), 0u);
-  EXPECT_EQ(std::wstring(longForm), folder + L"\\");
+  EXPECT_EQ(given, contract::ScratchFolder() + "Łukasz\\");
+  EXPECT_TRUE(platform::IsPlainFolder(given)) << given;
+  // A file made there through the programs' calls is the one the system lists there.
+  const std::string file = given + "Grüße ż.txt";
+  ASSERT_TRUE(platform::CreateFileForWriting(file).IsOpen());
+  EXPECT_EQ(platform::ListFolder(given), std::vector<std::string>{"Grüße ż.txt"});
+  EXPECT_NE(GetFileAttributesW((folder + L"\\Gr\x00FC\x00DF"
+                                         L"e \x017C.txt")
+                                   .c_str()),
+            INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(platform::RemoveFile(file).Ok());
 }
 
 TEST_F(TemporaryFolderContract, AFolderTheCodePageSpellsComesAsItIs) {
   const std::wstring folder = Wide(contract::ScratchFolder()) + L"M\x00FCller";
   ASSERT_TRUE(PointAt(folder));
-  EXPECT_EQ(platform::TemporaryFolder(), contract::ScratchFolder() + "M\xFCller\\");
+  EXPECT_EQ(platform::TemporaryFolder(), contract::ScratchFolder() + "Müller\\");
 }
 
-TEST(AnsiPathContract, APathThatDoesNotExistAndCannotBeSpelledIsNoPath) {
-  EXPECT_EQ(platform::win32::AnsiPath(L"C:\\nirgends\\\x0141ukasz"), "");
-  EXPECT_EQ(platform::win32::AnsiPath(L"C:\\nirgends\\M\x00FCller"), "C:\\nirgends\\M\xFCller");
+TEST(WideTextContract, TextsCrossBetweenUtf8AndUtf16Unchanged) {
+  using platform::win32::Utf8;
+  using platform::win32::Wide;
+  EXPECT_EQ(Wide("Grüße, Łukasz, Жук"),
+            L"Gr\x00FC\x00DF"
+            L"e, \x0141ukasz, \x0416\x0443\x043A");
+  EXPECT_EQ(Utf8(L"Gr\x00FC\x00DF"
+                 L"e, \x0141ukasz, \x0416\x0443\x043A"),
+            "Grüße, Łukasz, Жук");
+  EXPECT_EQ(Utf8(L"ab\0cd", 5), std::string("ab\0cd", 5));
+  EXPECT_EQ(Wide(""), L"");
+  EXPECT_EQ(Utf8(L""), "");
+}
+
+// Another program that reads the setup's values through the ANSI calls reads them in its code
+// page, as it read the values the setup wrote through those calls.
+TEST(WideTextContract, ARegistryTextReadsBackThroughTheAnsiCallsInTheCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "code page " << GetACP();
+  // The value of HKEY_CURRENT_USER, whose name <windows.h> takes for its own.
+  constexpr platform::RootKey kCurrentUser = 0x80000001u;
+  const std::string subKey = "Software\\QvdContract\\Ansi";
+  ASSERT_EQ(toolkit::RegistryCreateKey(kCurrentUser, subKey), 1);
+  ASSERT_EQ(
+      toolkit::RegistryWriteText(kCurrentUser, subKey, "Pfad", "C:\\Programme\\Übung für Größe"),
+      1);
+  char value[64] = {};
+  DWORD size = sizeof(value);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExA(key, "Pfad", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\QvdContract");
+  EXPECT_EQ(std::string(value, size), std::string("C:\\Programme\\\xDC"
+                                                  "bung f\xFCr Gr\xF6\xDF"
+                                                  "e\0",
+                                                  29));
 }
 
 }  // namespace

@@ -40,12 +40,18 @@ TEST(TextContract, TheSetupsTextsMeasureAsTheSumOfTheirCharacters) {
     for (const std::string& text : SetupTexts()) {
       std::string spaced;
       int sum = 0;
-      for (char c : text) {
-        const int width = MeasureTextWidth(surface, std::string(1, c));
+      for (std::size_t at = 0; at < text.size();) {
+        // A letter with all of its UTF-8 bytes.
+        std::size_t end = at + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+          ++end;
+        const std::string letter = text.substr(at, end - at);
+        at = end;
+        const int width = MeasureTextWidth(surface, letter);
         sum += width;
-        spaced += c;
-        if (c == ' ') spaced += "  ";
-        EXPECT_GT(width, 0) << "'" << c << "' at " << font.points << " points";
+        spaced += letter;
+        if (letter == " ") spaced += "  ";
+        EXPECT_GT(width, 0) << "'" << letter << "' at " << font.points << " points";
       }
       EXPECT_EQ(MeasureTextWidth(surface, text), sum) << font.points << " points: " << text;
       EXPECT_GT(MeasureTextWidth(surface, spaced), sum) << font.points << " points: " << text;

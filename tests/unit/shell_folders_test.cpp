@@ -17,7 +17,7 @@ TEST_F(ShellFoldersTest, AFolderPathIsTrimmedGetsOneBackslashAndIsRaised) {
   const std::pair<const char*, const char*> paths[] = {
       {"C:\\Programme", "C:\\PROGRAMME\\"},
       {"  C:\\Program Files  ", "C:\\PROGRAM FILES\\"},
-      {"C:\\Übung\\größe äöü ÿ", "C:\\ÜBUNG\\GRÖßE ÄÖÜ \x9F\\"},
+      {"C:\\Übung\\größe äöü ÿ", "C:\\ÜBUNG\\GRÖßE ÄÖÜ Ÿ\\"},
       {"", ""},
       // A location without a file-system path stays "not found", never a lone backslash.
       {"   ", ""},

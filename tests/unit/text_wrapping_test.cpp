@@ -93,6 +93,13 @@ TEST_F(TextWrappingTest, TheMarginComesFromTheScreensResolution) {
   }
 }
 
+// Takes the last letter off a line, with all of its UTF-8 bytes.
+void DropLetter(std::string& line) {
+  while ((static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+    line.pop_back();
+  line.pop_back();
+}
+
 // The plain rule the breaking follows: shorten one character at a time, to the last blank at
 // which the line fits, cutting a word where it is first no wider than the fallback limit.
 std::vector<std::string> BreakOneCharacterAtATime(const platform::MeasuringSurface& surface,
@@ -106,9 +113,9 @@ std::vector<std::string> BreakOneCharacterAtATime(const platform::MeasuringSurfa
   while (measure(current) > usable) {
     std::string line = current;
     while (!line.empty() && measure(line) > usable) {
-      line.pop_back();
+      DropLetter(line);
       while (!line.empty() && line.back() != ' ') {
-        line.pop_back();
+        DropLetter(line);
         if (measure(line) <= fallbackLimit) break;
       }
     }
@@ -126,8 +133,9 @@ std::vector<std::string> BreakOneCharacterAtATime(const platform::MeasuringSurfa
 TEST_F(TextWrappingTest, BreakingGivesTheLinesOfShorteningOneCharacterAtATime) {
   const platform::MeasuringSurface surface = platform::OpenMeasuringSurface("Arial", 10, kFontBold);
   std::mt19937 random(1252);
-  const std::string letters =
-      "abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,-";
+  std::vector<std::string> letters = {"ä", "ö", "ü", "ß", "ł", "ж"};
+  for (char c : std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,-"))
+    letters.emplace_back(1, c);
   int broken = 0;
   for (int round = 0; round < 400; ++round) {
     std::string paragraph;
@@ -140,7 +148,7 @@ TEST_F(TextWrappingTest, BreakingGivesTheLinesOfShorteningOneCharacterAtATime) {
       paragraph.append(random() % 6 == 0 ? 2 : 1, ' ');
     }
     if (random() % 4 == 0) paragraph.insert(0, " ");
-    if (random() % 3 == 0) paragraph.pop_back();
+    if (random() % 3 == 0) DropLetter(paragraph);
     const int width = 100 + static_cast<int>(random() % 500);
     const int fallback = textlayout::FallbackLimit(width);
     const std::vector<std::string> lines =

@@ -1,7 +1,7 @@
 // The stand-in's file system: in memory, with Windows paths that compare without letter case.
 // Drive C:\ exists from the start. Sharing follows the setup's use: a file open for writing
 // lets others read but not write or delete; a file that "another process" locked can be neither
-// opened nor deleted. Paths are read as the ANSI calls of Windows read them: 260 characters and
+// opened nor deleted. Paths are read as the calls of Windows read them: 260 letters and
 // more are refused, "." and ".." parts are resolved in the text before anything is looked up,
 // trailing dots and blanks of the last part are dropped. A folder link stands for its target
 // when a path passes through it, and is removed as a link, never emptied. A file link (a second
@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/headless/control.h"
 #include "platform/headless/internal.h"
+#include "platform/utf8.h"
 
 namespace headless {
 namespace {
@@ -47,7 +48,7 @@ FileSystem& F() {
   return files;
 }
 
-// The longest path text the ANSI calls take: MAX_PATH with its terminating zero.
+// The longest path the calls take, in letters: MAX_PATH with its terminating zero.
 constexpr std::size_t kLongestPath = 259;
 
 // "c:/a\\.\b\x\..\c. " -> "C:\A\B\C"; a drive root keeps its backslash; ".." stops at
@@ -81,7 +82,7 @@ std::string Normalise(const std::string& path) {
   std::string out = drive + "\\";
   for (const std::string& name : parts)
     out += (out.size() > 3 ? "\\" : "") + name;
-  return internal::UpperCase1252(out);
+  return internal::UpperCaseText(out);
 }
 
 std::string Parent(const std::string& key) {
@@ -91,7 +92,7 @@ std::string Parent(const std::string& key) {
 }
 
 std::string Join(const std::string& folderKey, const std::string& name) {
-  return folderKey + (folderKey.size() > 3 ? "\\" : "") + internal::UpperCase1252(name);
+  return folderKey + (folderKey.size() > 3 ? "\\" : "") + internal::UpperCaseText(name);
 }
 
 std::string LastPart(const std::string& path) {
@@ -137,7 +138,7 @@ struct Place {
 };
 
 Place Locate(const std::string& path) {
-  if (path.size() > kLongestPath) return {{}, platform::ERROR_FILENAME_EXCED_RANGE};
+  if (platform::LetterCount(path) > kLongestPath) return {{}, platform::ERROR_FILENAME_EXCED_RANGE};
   const std::string key = Resolve(Normalise(path), false);
   if (key.empty()) return {{}, platform::ERROR_PATH_NOT_FOUND};
   return {key, platform::ERROR_SUCCESS};

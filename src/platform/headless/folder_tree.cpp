@@ -31,13 +31,13 @@ std::string WalkTree(const std::string& path, bool& complete) {
   complete = false;
   const std::vector<std::string> parts = PartsOf(path);
   if (parts.empty() || parts[0].size() != 2 || parts[0][1] != ':') return {};
-  std::string reached = internal::UpperCase1252(parts[0]) + "\\";
+  std::string reached = internal::UpperCaseText(parts[0]) + "\\";
   if (platform::QueryPath(reached) != platform::PathKind::Folder) return {};
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    const std::string wanted = internal::UpperCase1252(parts[i]);
+    const std::string wanted = internal::UpperCaseText(parts[i]);
     std::string found;
     for (const std::string& name : platform::ListFolder(reached)) {
-      if (internal::UpperCase1252(name) == wanted &&
+      if (internal::UpperCaseText(name) == wanted &&
           platform::QueryPath(reached + name) == platform::PathKind::Folder) {
         found = name;
       }

@@ -144,7 +144,7 @@ std::optional<FontRecord> LoadedFont(platform::FontNumber number) {
 }
 
 void FailFontsOfFace(const std::string& face) {
-  internal::Gui().failingFace = internal::UpperCase1252(face);
+  internal::Gui().failingFace = internal::UpperCaseText(face);
 }
 
 }  // namespace headless
@@ -258,7 +258,7 @@ bool ShowImageInWindow(WindowNumber number, const Image& image, int x, int y) {
 bool LoadFont(FontNumber number, const std::string& face, int points, std::uint32_t style) {
   // Negative numbers are not fonts: -1 stands for the standard control font.
   if (number < 0) return false;
-  if (!Gui().failingFace.empty() && headless::internal::UpperCase1252(face) == Gui().failingFace) {
+  if (!Gui().failingFace.empty() && headless::internal::UpperCaseText(face) == Gui().failingFace) {
     return false;
   }
   Gui().fonts[number] = headless::FontRecord{face, points, style};

@@ -23,8 +23,13 @@ void ResetTrace();
 void Note(TraceKind kind, int windowOrControl, const std::string& text, std::uint32_t value,
           bool painted = true);
 
-// Upper-casing by the rules of code page 1252, as the system does it for ANSI texts.
-std::string UpperCase1252(const std::string& text);
+// The letter of a UTF-8 text at a position, which moves on past it.
+char32_t LetterAt(const std::string& text, std::size_t& at);
+// Upper-casing as the system does it for the letters of the Latin, Greek and Cyrillic scripts;
+// µ and ƒ stay, as their capitals lie outside the ANSI code page the stand-in has, 1252.
+std::string UpperCaseText(const std::string& text);
+// The byte of a letter in code page 1252, or 0 where the code page has none.
+unsigned char Byte1252(char32_t letter);
 
 // The folder a folder tree opens at for a wanted one: the deepest part of it that exists, spelt
 // as the file system keeps the names; "" (the computer's entry) when not even its drive exists.

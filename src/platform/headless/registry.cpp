@@ -81,7 +81,7 @@ Key* Find(RootKey root, const std::vector<std::string>& path) {
   if (rootIt == R().roots.end()) return nullptr;
   Key* key = &rootIt->second;
   for (const std::string& part : path) {
-    auto it = key->keys.find(internal::UpperCase1252(part));
+    auto it = key->keys.find(internal::UpperCaseText(part));
     if (it == key->keys.end()) return nullptr;
     key = it->second.get();
   }
@@ -158,7 +158,7 @@ ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t acce
   if (R().refused.count(root) != 0) return ERROR_ACCESS_DENIED;
   headless::Key* node = &R().roots[root];
   for (const std::string& part : path) {
-    auto& child = node->keys[headless::internal::UpperCase1252(part)];
+    auto& child = node->keys[headless::internal::UpperCaseText(part)];
     if (!child) {
       child = std::make_unique<headless::Key>();
       child->name = part;
@@ -178,7 +178,7 @@ ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t
   }
   if (!open->writable || R().refused.count(open->root) != 0) return ERROR_ACCESS_DENIED;
   if (data == nullptr && size != 0) return 998;  // ERROR_NOACCESS
-  headless::Value& value = node->values[headless::internal::UpperCase1252(name)];
+  headless::Value& value = node->values[headless::internal::UpperCaseText(name)];
   value.name = name;
   value.type = type;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -187,7 +187,7 @@ ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t
   for (const std::string& part : open->path)
     path += part + "\\";
   headless::internal::Note(headless::TraceKind::RegistryValue, 0,
-                           headless::internal::UpperCase1252(path) + name, type);
+                           headless::internal::UpperCaseText(path) + name, type);
   return ERROR_SUCCESS;
 }
 
@@ -198,7 +198,7 @@ ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32
   if (ResultCode result = headless::Resolve(key, open, node); result != ERROR_SUCCESS) {
     return result;
   }
-  auto it = node->values.find(headless::internal::UpperCase1252(name));
+  auto it = node->values.find(headless::internal::UpperCaseText(name));
   if (it == node->values.end()) return ERROR_FILE_NOT_FOUND;
   const headless::Value& value = it->second;
   if (type != nullptr) *type = value.type;
@@ -225,7 +225,7 @@ ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {
     return result;
   }
   if (!open->writable || R().refused.count(open->root) != 0) return ERROR_ACCESS_DENIED;
-  return node->values.erase(headless::internal::UpperCase1252(name)) != 0 ? ERROR_SUCCESS
+  return node->values.erase(headless::internal::UpperCaseText(name)) != 0 ? ERROR_SUCCESS
                                                                           : ERROR_FILE_NOT_FOUND;
 }
 
@@ -240,7 +240,7 @@ ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {
   std::vector<std::string> path;
   if (!headless::SplitSubKey(subKey, path) || path.empty()) return headless::kBadPathname;
   if (R().refused.count(root) != 0) return ERROR_ACCESS_DENIED;
-  const std::string last = headless::internal::UpperCase1252(path.back());
+  const std::string last = headless::internal::UpperCaseText(path.back());
   path.pop_back();
   headless::Key* parent = headless::Find(root, path);
   if (parent == nullptr || parent->keys.erase(last) == 0) return ERROR_FILE_NOT_FOUND;

@@ -42,7 +42,7 @@ Machine& M() {
 }
 
 std::string MutexKey(const std::string& name) {
-  return internal::UpperCase1252(name);
+  return internal::UpperCaseText(name);
 }
 
 }  // namespace
@@ -206,8 +206,8 @@ bool StartProgram(const std::string& file, const std::string& argument,
   return started;
 }
 
-std::string UpperCaseAnsi(const std::string& text) {
-  return headless::internal::UpperCase1252(text);
+std::string UpperCase(const std::string& text) {
+  return headless::internal::UpperCaseText(text);
 }
 
 }  // namespace platform

@@ -37,8 +37,11 @@ struct Metrics {
   }
   int Width(const std::string& text) const {
     int sum = 0;
-    for (char c : text)
-      sum += row->widths[static_cast<unsigned char>(c)];
+    // A letter outside code page 1252, for which nothing was measured, is as wide as an "n".
+    for (std::size_t at = 0; at < text.size();) {
+      const unsigned char byte = internal::Byte1252(internal::LetterAt(text, at));
+      sum += row->widths[byte != 0 ? byte : 'n'];
+    }
     return Scale(sum);
   }
   int LineHeight() const { return Scale(row->lineHeight); }

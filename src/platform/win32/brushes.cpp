@@ -24,7 +24,7 @@ namespace win32 {
 
 void SetClassBackground(HWND window, HBRUSH brush) {
   if (brush == nullptr) brush = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+  SetClassLongPtrW(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
 }
 
 }  // namespace win32

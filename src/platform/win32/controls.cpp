@@ -7,6 +7,7 @@
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/system_libraries.h"
+#include "platform/win32/wide_text.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -17,7 +18,7 @@ namespace {
 using win32::Gui;
 
 struct ControlClass {
-  const char* name;
+  const wchar_t* name;
   DWORD style;
   DWORD extendedStyle;
 };
@@ -25,37 +26,37 @@ struct ControlClass {
 ControlClass ClassOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
-      return {"Static", SS_LEFT | SS_NOPREFIX, 0};
+      return {L"Static", SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::CentredLabel:
-      return {"Static", SS_CENTER | SS_NOPREFIX, 0};
+      return {L"Static", SS_CENTER | SS_NOPREFIX, 0};
     case ControlKind::Button:
-      return {"Button", BS_PUSHBUTTON | WS_TABSTOP, 0};
+      return {L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0};
     // Radio options and check boxes change by this layer's hand: automatic radio buttons would
     // only clear their siblings in the same parent, not the whole group across panels.
     case ControlKind::RadioOption:
-      return {"Button", BS_RADIOBUTTON | WS_TABSTOP, 0};
+      return {L"Button", BS_RADIOBUTTON | WS_TABSTOP, 0};
     case ControlKind::CheckBox:
-      return {"Button", BS_CHECKBOX | WS_TABSTOP, 0};
+      return {L"Button", BS_CHECKBOX | WS_TABSTOP, 0};
     case ControlKind::GroupFrame:
-      return {"Button", BS_GROUPBOX, 0};
+      return {L"Button", BS_GROUPBOX, 0};
     // No WS_CLIPCHILDREN: a group frame paints only its lines and shows the panel beneath, so
     // the panel must paint under it too.
     case ControlKind::Panel:
       return {win32::kPanelClass, WS_BORDER, WS_EX_CONTROLPARENT};
     case ControlKind::PictureBox:
-      return {"Static", SS_BITMAP, 0};
+      return {L"Static", SS_BITMAP, 0};
     case ControlKind::RichText:
-      return {RICHEDIT_CLASSA,
+      return {RICHEDIT_CLASSW,
               ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
     case ControlKind::ProgressBar:
-      return {PROGRESS_CLASSA, PBS_SMOOTH, 0};
+      return {PROGRESS_CLASSW, PBS_SMOOTH, 0};
     // No TVS_HASBUTTONS: an entry opens with a double click.
     case ControlKind::FolderTree:
-      return {WC_TREEVIEWA, TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP | WS_TABSTOP,
+      return {WC_TREEVIEWW, TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
   }
-  return {"Static", 0, 0};
+  return {L"Static", 0, 0};
 }
 
 bool IsCheckable(ControlKind kind) {
@@ -63,7 +64,7 @@ bool IsCheckable(ControlKind kind) {
 }
 
 void SetCheck(HWND control, bool checked) {
-  SendMessageA(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 // Selects a radio option and clears the others of its group in the same window.
@@ -82,7 +83,7 @@ bool IsReachable(HWND control) {
   // panel or window: the walk goes up to and including the top-level window.
   const HWND root = GetAncestor(control, GA_ROOT);
   for (HWND window = control; window != nullptr; window = GetParent(window)) {
-    if (!IsWindowEnabled(window) || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE)) {
+    if (!IsWindowEnabled(window) || !(GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) {
       return false;
     }
     if (window == root) break;
@@ -144,11 +145,11 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
       layout.kind != ControlKind::PictureBox && layout.kind != ControlKind::Panel &&
       layout.kind != ControlKind::ProgressBar && layout.kind != ControlKind::RichText &&
       layout.kind != ControlKind::FolderTree;
-  control.handle = CreateWindowExA(
-      controlClass.extendedStyle, controlClass.name, hasText ? layout.text.c_str() : "",
-      WS_CHILD | WS_VISIBLE | controlClass.style, layout.x, layout.y, layout.width, layout.height,
-      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-      nullptr);
+  control.handle = CreateWindowExW(
+      controlClass.extendedStyle, controlClass.name,
+      hasText ? win32::Wide(layout.text).c_str() : L"", WS_CHILD | WS_VISIBLE | controlClass.style,
+      layout.x, layout.y, layout.width, layout.height, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (control.handle == nullptr) return 0;
 
   control.font = layout.font;
@@ -157,17 +158,17 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
     font = win32::FontHandleOf(kStandardFont);
     control.font = kStandardFont;
   }
-  SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (control.picture.get() != nullptr) {
-    SendMessageA(control.handle, STM_SETIMAGE, IMAGE_BITMAP,
+    SendMessageW(control.handle, STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(control.picture.get()));
   }
   if (layout.kind == ControlKind::RichText) {
     // Texts longer than the default 32767 characters are not cut off.
-    SendMessageA(control.handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
-    SetWindowTextA(control.handle, layout.text.c_str());
+    SendMessageW(control.handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+    SetWindowTextW(control.handle, win32::Wide(layout.text).c_str());
   }
-  if (layout.kind == ControlKind::ProgressBar) SendMessageA(control.handle, PBM_SETRANGE32, 0, 100);
+  if (layout.kind == ControlKind::ProgressBar) SendMessageW(control.handle, PBM_SETRANGE32, 0, 100);
   const HWND handle = control.handle;
   NumberedSlot(Gui().controls, id) = std::move(control);
   // Filled once it is known as a folder tree: opening its entries notifies the window.
@@ -181,10 +182,10 @@ void SetControlText(ControlId control, const std::string& text) {
   if (entry->kind == ControlKind::FolderTree) {
     win32::OpenFolderTreeAt(entry->handle, text);
   } else {
-    SetWindowTextA(entry->handle, text.c_str());
+    SetWindowTextW(entry->handle, win32::Wide(text).c_str());
   }
   if (const HWND named = win32::ControlHandleOf(entry->labelled)) {
-    SetWindowTextA(named, text.c_str());
+    SetWindowTextW(named, win32::Wide(text).c_str());
   }
 }
 
@@ -194,10 +195,10 @@ void LabelControl(ControlId label, ControlId control) {
   if (entry == nullptr || entry->kind != ControlKind::Label || named == nullptr) return;
   entry->labelled = control;
   // Clicks on a static reach its parent only with SS_NOTIFY.
-  SetWindowLongPtrA(entry->handle, GWL_STYLE,
-                    GetWindowLongPtrA(entry->handle, GWL_STYLE) | SS_NOTIFY);
+  SetWindowLongPtrW(entry->handle, GWL_STYLE,
+                    GetWindowLongPtrW(entry->handle, GWL_STYLE) | SS_NOTIFY);
   // The text lies beyond the control's own width, where nothing of it is drawn.
-  SetWindowTextA(named, ControlText(label).c_str());
+  SetWindowTextW(named, win32::Wide(ControlText(label)).c_str());
 }
 
 std::string ControlText(ControlId control) {
@@ -207,19 +208,20 @@ std::string ControlText(ControlId control) {
   if (entry->kind == ControlKind::FolderTree) return win32::FolderTreeSelection(handle);
   if (entry->kind == ControlKind::RichText) {
     // As it was given: the window text would end its paragraphs with "\r\n" instead of "\r".
-    GETTEXTLENGTHEX lengthRequest{GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
+    constexpr UINT kUtf16 = 1200;
+    GETTEXTLENGTHEX lengthRequest{GTL_PRECISE | GTL_NUMCHARS, kUtf16};
     const LRESULT length =
-        SendMessageA(handle, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthRequest), 0);
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    GETTEXTEX request{static_cast<DWORD>(text.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
-    text.resize(static_cast<std::size_t>(SendMessageA(handle, EM_GETTEXTEX,
-                                                      reinterpret_cast<WPARAM>(&request),
-                                                      reinterpret_cast<LPARAM>(text.data()))));
-    return text;
+        SendMessageW(handle, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthRequest), 0);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    GETTEXTEX request{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, kUtf16,
+                      nullptr, nullptr};
+    const LRESULT filled = SendMessageW(handle, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
+                                        reinterpret_cast<LPARAM>(text.data()));
+    return win32::Utf8(text.data(), static_cast<int>(filled));
   }
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(handle)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(handle, text.data(), text.size())));
-  return text;
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+  const int filled = GetWindowTextW(handle, text.data(), static_cast<int>(text.size()));
+  return win32::Utf8(text.data(), filled);
 }
 
 void SetControlEnabled(ControlId control, bool enabled) {
@@ -239,18 +241,18 @@ void SetControlVisible(ControlId control, bool visible) {
 
 bool IsControlVisible(ControlId control) {
   const HWND handle = win32::ControlHandleOf(control);
-  return handle != nullptr && (GetWindowLongPtrA(handle, GWL_STYLE) & WS_VISIBLE) != 0;
+  return handle != nullptr && (GetWindowLongPtrW(handle, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 int ControlState(ControlId control) {
   const win32::ControlEntry* entry = win32::FindControlEntry(control);
   if (entry == nullptr) return 0;
   if (IsCheckable(entry->kind)) {
-    return SendMessageA(entry->handle, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    return SendMessageW(entry->handle, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
   }
   if (entry->kind == ControlKind::ProgressBar) {
     if (entry->unpaintedState >= 0) return entry->unpaintedState;
-    return static_cast<int>(SendMessageA(entry->handle, PBM_GETPOS, 0, 0));
+    return static_cast<int>(SendMessageW(entry->handle, PBM_GETPOS, 0, 0));
   }
   return 0;
 }
@@ -265,7 +267,7 @@ void SetControlState(ControlId control, int state) {
   } else if (entry->kind == ControlKind::ProgressBar) {
     // The bar still holds its last painted value, so it repaints the whole stretch since then.
     entry->unpaintedState = -1;
-    SendMessageA(entry->handle, PBM_SETPOS, static_cast<WPARAM>(state), 0);
+    SendMessageW(entry->handle, PBM_SETPOS, static_cast<WPARAM>(state), 0);
   }
 }
 

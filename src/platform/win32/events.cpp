@@ -47,16 +47,16 @@ bool TabOutOfTextBox(const MSG& message, HWND window) {
 // Handles the messages waiting in the queue until one gives an event.
 bool PumpMessages(Event& event) {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     const WindowNumber number = win32::NumberOfWindow(message.hwnd);
     if (!TakeShortcut(message, number)) {
       // Tab and the arrow keys move the focus between controls as in a dialog.
       const HWND window = win32::WindowHandleOf(number);
       const bool handled = TabOutOfTextBox(message, window) ||
-                           (window != nullptr && IsDialogMessageA(window, &message));
+                           (window != nullptr && IsDialogMessageW(window, &message));
       if (!handled) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
       }
     }
     if (TakeQueuedEvent(event)) return true;

@@ -4,10 +4,14 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
 
 namespace platform {
 
 namespace {
+
+using win32::Utf8;
+using win32::Wide;
 
 HANDLE Handle(const FileHandle& file) {
   return reinterpret_cast<HANDLE>(file.handle);
@@ -15,7 +19,7 @@ HANDLE Handle(const FileHandle& file) {
 
 FileHandle Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
   FileHandle file;
-  HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
+  HANDLE handle = CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
     file.handle = reinterpret_cast<std::uintptr_t>(handle);
@@ -37,7 +41,7 @@ std::string WithBackslash(const std::string& folder) {
 }  // namespace
 
 PathKind QueryPath(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::File;
 }
@@ -47,42 +51,42 @@ bool IsPlainFolder(const std::string& path) {
   std::string name = path;
   while (name.size() > 3 && (name.back() == '\\' || name.back() == '/'))
     name.pop_back();
-  const DWORD attributes = GetFileAttributesA(name.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(name).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
 }
 
 std::int64_t FileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return -1;
   if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return -1;
   return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 FileStatus MakeFolder(const std::string& path) {
-  return StatusOf(CreateDirectoryA(path.c_str(), nullptr));
+  return StatusOf(CreateDirectoryW(Wide(path).c_str(), nullptr));
 }
 
 bool CanListFolder(const std::string& path) {
-  WIN32_FIND_DATAA entry{};
-  const win32::FileSearch search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
+  WIN32_FIND_DATAW entry{};
+  const win32::FileSearch search(FindFirstFileW(Wide(WithBackslash(path) + "*").c_str(), &entry));
   return static_cast<bool>(search);
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA entry{};
-  const win32::FileSearch search(FindFirstFileA((WithBackslash(path) + "*").c_str(), &entry));
+  WIN32_FIND_DATAW entry{};
+  const win32::FileSearch search(FindFirstFileW(Wide(WithBackslash(path) + "*").c_str(), &entry));
   if (!static_cast<bool>(search)) return names;
   do {
-    const std::string name = entry.cFileName;
+    const std::string name = Utf8(entry.cFileName);
     if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(search.get(), &entry));
+  } while (FindNextFileW(search.get(), &entry));
   return names;
 }
 
 FileStatus RemoveFile(const std::string& path) {
-  return StatusOf(DeleteFileA(path.c_str()));
+  return StatusOf(DeleteFileW(Wide(path).c_str()));
 }
 
 namespace {
@@ -103,14 +107,14 @@ struct Child {
 
 std::vector<Child> ChildrenOf(const std::string& folder) {
   std::vector<Child> children;
-  WIN32_FIND_DATAA entry{};
-  const win32::FileSearch search(FindFirstFileA((folder + "\\*").c_str(), &entry));
+  WIN32_FIND_DATAW entry{};
+  const win32::FileSearch search(FindFirstFileW(Wide(folder + "\\*").c_str(), &entry));
   if (!static_cast<bool>(search)) return children;
   do {
-    const std::string name = entry.cFileName;
+    const std::string name = Utf8(entry.cFileName);
     if (name != "." && name != "..")
       children.push_back({folder + "\\" + name, entry.dwFileAttributes});
-  } while (FindNextFileA(search.get(), &entry));
+  } while (FindNextFileW(search.get(), &entry));
   return children;
 }
 
@@ -127,19 +131,19 @@ FileStatus RemoveTree(const std::string& folder) {
   for (const Child& child : ChildrenOf(folder)) {
     FileStatus removed;
     if (IsFolderLink(child.attributes)) {
-      removed = StatusOf(RemoveDirectoryA(child.path.c_str()));
+      removed = StatusOf(RemoveDirectoryW(Wide(child.path).c_str()));
     } else if ((child.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       removed = RemoveTree(child.path);
     } else {
       // A file link's attributes would be its target's: it is only deleted.
       if ((child.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        SetFileAttributesA(child.path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      removed = StatusOf(DeleteFileA(child.path.c_str()));
+        SetFileAttributesW(Wide(child.path).c_str(), FILE_ATTRIBUTE_NORMAL);
+      removed = StatusOf(DeleteFileW(Wide(child.path).c_str()));
     }
     if (status.Ok()) status = removed;
   }
-  SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-  const FileStatus own = StatusOf(RemoveDirectoryA(folder.c_str()));
+  SetFileAttributesW(Wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
+  const FileStatus own = StatusOf(RemoveDirectoryW(Wide(folder).c_str()));
   return status.Ok() ? own : status;
 }
 
@@ -148,14 +152,14 @@ FileStatus RemoveTree(const std::string& folder) {
 FileStatus RemoveFolderTree(const std::string& path) {
   if (path.find_first_not_of(' ') == std::string::npos) return {ERROR_PATH_NOT_FOUND};
   // "." and ".." are resolved first, so that no spelling of a drive root gets past the check.
-  char full[MAX_PATH] = {};
-  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  wchar_t full[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameW(Wide(path).c_str(), MAX_PATH, full, nullptr);
   if (length == 0) return {static_cast<FileError>(GetLastError())};
   if (length >= MAX_PATH) return {ERROR_FILENAME_EXCED_RANGE};
-  std::string folder = full;
+  std::string folder = Utf8(full);
   while (folder.size() > 3 && folder.back() == '\\')
     folder.pop_back();
-  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(folder).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const FileError error = static_cast<FileError>(GetLastError());
     return {error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error};
@@ -163,7 +167,7 @@ FileStatus RemoveFolderTree(const std::string& path) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsRootOrDevice(folder)) {
     return {ERROR_ACCESS_DENIED};
   }
-  if (IsFolderLink(attributes)) return StatusOf(RemoveDirectoryA(folder.c_str()));
+  if (IsFolderLink(attributes)) return StatusOf(RemoveDirectoryW(Wide(folder).c_str()));
   return RemoveTree(folder);
 }
 
@@ -181,7 +185,7 @@ FileHandle CreateNewFile(const std::string& path) {
 
 FileStatus ReplaceByMove(const std::string& from, const std::string& to) {
   // Without MOVEFILE_COPY_ALLOWED: a copy would write into whatever the name leads to.
-  return StatusOf(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+  return StatusOf(MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 FileHandle OpenFileForReading(const std::string& path) {

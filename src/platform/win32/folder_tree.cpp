@@ -8,6 +8,7 @@
 
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
 
 #include <commctrl.h>
 
@@ -18,7 +19,7 @@ constexpr LPARAM kComputerEntry = 0;
 constexpr LPARAM kFolderEntry = 1;
 
 LRESULT Ask(HWND tree, UINT message, WPARAM wParam, const void* lParam) {
-  return SendMessageA(tree, message, wParam, reinterpret_cast<LPARAM>(lParam));
+  return SendMessageW(tree, message, wParam, reinterpret_cast<LPARAM>(lParam));
 }
 
 HTREEITEM NextItem(HWND tree, HTREEITEM item, WPARAM relation) {
@@ -27,34 +28,35 @@ HTREEITEM NextItem(HWND tree, HTREEITEM item, WPARAM relation) {
 
 // Folders go in sorted by their names, drives in the order of their letters.
 HTREEITEM Insert(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
-  TVINSERTSTRUCTA entry{};
+  std::wstring wide = Wide(text);
+  TVINSERTSTRUCTW entry{};
   entry.hParent = parent;
   entry.hInsertAfter = data == kFolderEntry ? TVI_SORT : TVI_LAST;
   entry.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
-  entry.item.pszText = const_cast<char*>(text.c_str());
+  entry.item.pszText = wide.data();
   entry.item.lParam = data;
   // Whether it holds folders is known once it is opened; until then a double click may try.
   entry.item.cChildren = 1;
-  return reinterpret_cast<HTREEITEM>(Ask(tree, TVM_INSERTITEMA, 0, &entry));
+  return reinterpret_cast<HTREEITEM>(Ask(tree, TVM_INSERTITEMW, 0, &entry));
 }
 
 LPARAM DataOf(HWND tree, HTREEITEM item) {
-  TVITEMA entry{};
+  TVITEMW entry{};
   entry.mask = TVIF_PARAM | TVIF_HANDLE;
   entry.hItem = item;
-  Ask(tree, TVM_GETITEMA, 0, &entry);
+  Ask(tree, TVM_GETITEMW, 0, &entry);
   return entry.lParam;
 }
 
 std::string TextOf(HWND tree, HTREEITEM item) {
-  char text[MAX_PATH] = {};
-  TVITEMA entry{};
+  wchar_t text[MAX_PATH] = {};
+  TVITEMW entry{};
   entry.mask = TVIF_TEXT | TVIF_HANDLE;
   entry.hItem = item;
   entry.pszText = text;
-  entry.cchTextMax = sizeof(text);
-  Ask(tree, TVM_GETITEMA, 0, &entry);
-  return text;
+  entry.cchTextMax = MAX_PATH;
+  Ask(tree, TVM_GETITEMW, 0, &entry);
+  return Utf8(text);
 }
 
 // The folder of an entry, ending with a backslash; "" for the computer's entry.
@@ -93,24 +95,24 @@ std::string DriveText(char letter) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
-         CSTR_EQUAL;
+  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Wide(a).c_str(), -1, Wide(b).c_str(),
+                        -1) == CSTR_EQUAL;
 }
 
 // The folders of a folder; hidden and system folders are left out as Explorer leaves them out.
 std::vector<std::string> SubFolders(const std::string& folder) {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  const FileSearch search(FindFirstFileA((folder + "*").c_str(), &found));
+  WIN32_FIND_DATAW found;
+  const FileSearch search(FindFirstFileW(Wide(folder + "*").c_str(), &found));
   if (!static_cast<bool>(search)) return names;
   do {
-    const std::string name = found.cFileName;
+    const std::string name = Utf8(found.cFileName);
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
         (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0 &&
         name != "." && name != "..") {
       names.push_back(name);
     }
-  } while (FindNextFileA(search.get(), &found));
+  } while (FindNextFileW(search.get(), &found));
   return names;
 }
 
@@ -131,11 +133,11 @@ void FillEntry(HWND tree, HTREEITEM item) {
     }
   }
   if (!any) {
-    TVITEMA entry{};
+    TVITEMW entry{};
     entry.mask = TVIF_CHILDREN | TVIF_HANDLE;
     entry.hItem = item;
     entry.cChildren = 0;
-    Ask(tree, TVM_SETITEMA, 0, &entry);
+    Ask(tree, TVM_SETITEMW, 0, &entry);
   }
 }
 
@@ -214,7 +216,7 @@ bool FolderTreeNotified(const NMHDR& header) {
       break;
     case TVN_ITEMEXPANDINGA:
     case TVN_ITEMEXPANDINGW: {
-      const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+      const auto& change = reinterpret_cast<const NMTREEVIEWW&>(header);
       if ((change.action & TVE_EXPAND) != 0) FillEntry(header.hwndFrom, change.itemNew.hItem);
       break;
     }

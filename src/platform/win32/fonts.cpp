@@ -15,7 +15,7 @@ void SwitchControlsOfFont(FontNumber from, FontNumber to) {
   for (auto& [id, control] : Gui().controls) {
     if (control.font != from) continue;
     control.font = to;
-    SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 }
 

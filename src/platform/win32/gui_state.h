@@ -77,8 +77,8 @@ struct GuiState {
 };
 GuiState& Gui();
 
-inline constexpr char kWindowClass[] = "QvdSetupWindow";
-inline constexpr char kPanelClass[] = "QvdSetupPanel";
+inline constexpr wchar_t kWindowClass[] = L"QvdSetupWindow";
+inline constexpr wchar_t kPanelClass[] = L"QvdSetupPanel";
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
 

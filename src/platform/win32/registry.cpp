@@ -2,20 +2,34 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
+
+#include <cstring>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+using win32::Wide;
+
 HKEY Handle(const RegKey& key) {
   return reinterpret_cast<HKEY>(key.handle);
 }
+
+// Texts are stored as UTF-16, so that every program reads them in its own code page; the
+// programs hand them over and take them back in UTF-8, as the ANSI calls would in theirs.
+bool IsText(DWORD kind) {
+  return kind == REG_SZ || kind == REG_EXPAND_SZ || kind == REG_MULTI_SZ;
+}
+
 }  // namespace
 
 ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key) {
   KeyClose(key);
   win32::RegistryKey opened;
   const LONG result =
-      RegOpenKeyExA(win32::RootHandle(root), subKey.c_str(), 0, access, opened.receive());
+      RegOpenKeyExW(win32::RootHandle(root), Wide(subKey).c_str(), 0, access, opened.receive());
   if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(opened.release());
   return result;
 }
@@ -25,31 +39,58 @@ ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t acce
   SECURITY_ATTRIBUTES attributes{};
   win32::RegistryKey created;
   const LONG result =
-      RegCreateKeyExA(win32::RootHandle(root), subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      access, &attributes, created.receive(), nullptr);
+      RegCreateKeyExW(win32::RootHandle(root), Wide(subKey).c_str(), 0, nullptr,
+                      REG_OPTION_NON_VOLATILE, access, &attributes, created.receive(), nullptr);
   if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(created.release());
   return result;
 }
 
 ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t type,
                        const void* data, std::uint32_t size) {
-  return RegSetValueExA(Handle(key), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+  const auto* bytes = static_cast<const BYTE*>(data);
+  std::wstring text;
+  if (IsText(type)) {
+    text = Wide(std::string(static_cast<const char*>(data), size));
+    bytes = reinterpret_cast<const BYTE*>(text.data());
+    size = static_cast<std::uint32_t>(text.size() * sizeof(wchar_t));
+  }
+  return RegSetValueExW(Handle(key), Wide(name).c_str(), 0, type, bytes, size);
 }
 
 ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32_t* type,
                          void* data, std::uint32_t* size) {
+  const std::wstring wideName = Wide(name);
   DWORD kind = 0;
-  DWORD bytes = size != nullptr ? *size : 0;
-  const LONG result =
-      RegQueryValueExA(Handle(key), name.c_str(), nullptr, &kind, static_cast<BYTE*>(data),
-                       size != nullptr ? &bytes : nullptr);
+  DWORD bytes = 0;
+  LONG result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind, nullptr, &bytes);
   if (type != nullptr) *type = kind;
-  if (size != nullptr) *size = bytes;
-  return result;
+  if (result != ERROR_SUCCESS || size == nullptr) return result;
+  if (!IsText(kind) || data == nullptr) {
+    // A text's UTF-8 takes at most three bytes for each UTF-16 unit: enough to ask for.
+    if (IsText(kind)) bytes = (bytes + 1) / 2 * 3;
+    if (data == nullptr || bytes > *size) {
+      *size = bytes;
+      return data == nullptr ? ERROR_SUCCESS : ERROR_MORE_DATA;
+    }
+    result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind,
+                              static_cast<BYTE*>(data), &bytes);
+    *size = bytes;
+    return result;
+  }
+  std::vector<wchar_t> wide(bytes / sizeof(wchar_t) + 1);
+  result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind,
+                            reinterpret_cast<BYTE*>(wide.data()), &bytes);
+  if (result != ERROR_SUCCESS) return result;
+  const std::string text = win32::Utf8(wide.data(), static_cast<int>(bytes / sizeof(wchar_t)));
+  const bool fits = text.size() <= *size;
+  *size = static_cast<std::uint32_t>(text.size());
+  if (!fits) return ERROR_MORE_DATA;
+  std::memcpy(data, text.data(), text.size());
+  return ERROR_SUCCESS;
 }
 
 ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {
-  return RegDeleteValueA(Handle(key), name.c_str());
+  return RegDeleteValueW(Handle(key), Wide(name).c_str());
 }
 
 void KeyClose(RegKey& key) {
@@ -59,11 +100,11 @@ void KeyClose(RegKey& key) {
 }
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {
-  // RegDeleteTreeA empties the root itself for a sub-key that names no key: never asked for.
+  // RegDeleteTree empties the root itself for a sub-key that names no key: never asked for.
   if (subKey.find_first_not_of('\\') == std::string::npos) return ERROR_INVALID_PARAMETER;
-  const LONG result = RegDeleteTreeA(win32::RootHandle(root), subKey.c_str());
+  const LONG result = RegDeleteTreeW(win32::RootHandle(root), Wide(subKey).c_str());
   if (result != ERROR_SUCCESS) return result;
-  RegDeleteKeyA(win32::RootHandle(root), subKey.c_str());
+  RegDeleteKeyW(win32::RootHandle(root), Wide(subKey).c_str());
   return ERROR_SUCCESS;
 }
 

@@ -1,10 +1,9 @@
 // Shell services on the Windows API: special folders through item lists, links through the
-// ShellLink object. The link's fields are paths, which come from the system in its ANSI code
-// page: they cross into the shell as UTF-16 converted from that code page.
+// ShellLink object.
 #include "platform/shell.h"
 
-#include "platform/win32/wide_text.h"
 #include "platform/win32/com.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 #include <shlobj.h>
@@ -12,25 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr UINT kCodePage = CP_ACP;
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size =
-      MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Narrow(const wchar_t* text) {
-  const int size = WideCharToMultiByte(kCodePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(kCodePage, 0, text, -1, narrow.data(), size, nullptr, nullptr);
-  narrow.resize(static_cast<std::size_t>(size - 1));
-  return narrow;
-}
+using win32::Utf8;
+using win32::Wide;
 
 win32::ComPointer<IShellLinkW> NewShellLink() {
   win32::ComPointer<IShellLinkW> link;
@@ -52,7 +34,7 @@ std::string SpecialFolderLocation(int csidl) {
   if (SHGetSpecialFolderLocation(nullptr, csidl, items.receive()) != S_OK) return {};
   wchar_t path[MAX_PATH] = {};
   if (!SHGetPathFromIDListW(items.get(), path)) return {};
-  return win32::Utf8(path);
+  return Utf8(path);
 }
 
 bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {
@@ -78,17 +60,17 @@ std::optional<ShellLink> LoadShellLink(const std::string& linkPath) {
   if (!file || file->Load(Wide(linkPath).c_str(), STGM_READ) != S_OK) return std::nullopt;
   ShellLink fields;
   wchar_t text[1024] = {};
-  if (link->GetPath(text, 1024, nullptr, SLGP_RAWPATH) == S_OK) fields.target = Narrow(text);
+  if (link->GetPath(text, 1024, nullptr, SLGP_RAWPATH) == S_OK) fields.target = Utf8(text);
   text[0] = L'\0';
-  if (link->GetArguments(text, 1024) == S_OK) fields.arguments = Narrow(text);
+  if (link->GetArguments(text, 1024) == S_OK) fields.arguments = Utf8(text);
   text[0] = L'\0';
-  if (link->GetWorkingDirectory(text, 1024) == S_OK) fields.workingFolder = Narrow(text);
+  if (link->GetWorkingDirectory(text, 1024) == S_OK) fields.workingFolder = Utf8(text);
   text[0] = L'\0';
-  if (link->GetDescription(text, 1024) == S_OK) fields.description = Narrow(text);
+  if (link->GetDescription(text, 1024) == S_OK) fields.description = Utf8(text);
   text[0] = L'\0';
   int iconIndex = 0;
   if (link->GetIconLocation(text, 1024, &iconIndex) == S_OK) {
-    fields.iconPath = Narrow(text);
+    fields.iconPath = Utf8(text);
     fields.iconIndex = iconIndex;
   }
   link->GetShowCmd(&fields.showCommand);

@@ -3,10 +3,10 @@
 #include "platform/display.h"
 #include "platform/pictures.h"
 
-#include "platform/win32/wide_text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/system_libraries.h"
+#include "platform/win32/wide_text.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ void ReleasePlatform() {
 }
 
 std::vector<std::string> CommandLineArguments() {
-  return SplitCommandLine(GetCommandLineA());
+  return SplitCommandLine(win32::Utf8(GetCommandLineW()));
 }
 
 std::uint32_t TickCount() {
@@ -67,7 +67,7 @@ MutexCreation CreateHeldMutex(const std::string& name) {
 }
 
 std::string TemporaryFolder() {
-  return platform::win32::LongTemporaryFolder();
+  return win32::LongTemporaryFolder();
 }
 
 LocalDateTime CurrentLocalTime() {
@@ -78,14 +78,15 @@ LocalDateTime CurrentLocalTime() {
 
 bool StartProgram(const std::string& file, const std::string& argument,
                   const std::string& workingFolder) {
-  std::string commandLine = "\"" + file + "\"";
-  if (!argument.empty()) commandLine += " " + argument;
-  STARTUPINFOA startup{};
+  std::string command = "\"" + file + "\"";
+  if (!argument.empty()) command += " " + argument;
+  std::wstring commandLine = win32::Wide(command);
+  STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
-                      &process)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      workingFolder.empty() ? nullptr : win32::Wide(workingFolder).c_str(),
+                      &startup, &process)) {
     return false;
   }
   // Not waited for: the handles go at once.
@@ -94,10 +95,28 @@ bool StartProgram(const std::string& file, const std::string& argument,
   return true;
 }
 
-std::string UpperCaseAnsi(const std::string& text) {
-  std::string upper = text;
-  if (!upper.empty()) CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
-  return upper;
+namespace {
+
+bool InAnsiCodePage(wchar_t letter) {
+  char bytes[4];
+  BOOL lost = FALSE;
+  return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &letter, 1, bytes, sizeof(bytes),
+                             nullptr, &lost) > 0 &&
+         !lost;
+}
+
+}  // namespace
+
+std::string UpperCase(const std::string& text) {
+  std::wstring upper = win32::Wide(text);
+  for (wchar_t& letter : upper) {
+    wchar_t capital = letter;
+    CharUpperBuffW(&capital, 1);
+    // A letter of the code page whose capital is not in it (µ and ƒ in 1252) stays, as the
+    // upper-casing of the ANSI texts that other programs compare with leaves it.
+    if (capital != letter && (!InAnsiCodePage(letter) || InAnsiCodePage(capital))) letter = capital;
+  }
+  return win32::Utf8(upper.data(), static_cast<int>(upper.size()));
 }
 
 int DesktopPixelsPerInch() {

@@ -6,6 +6,7 @@
 #include "platform/win32/dib_rows.h"
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
 
 namespace platform {
 namespace {
@@ -23,8 +24,8 @@ SurfaceParts* PartsOf(const MeasuringSurface& surface) {
 
 SIZE TextExtent(HDC dc, const std::string& text) {
   SIZE extent{0, 0};
-  if (!text.empty())
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  const std::wstring wide = win32::Wide(text);
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
   return extent;
 }
 
@@ -107,7 +108,8 @@ bool DrawTextOnImage(Image& image, int x, int y, const std::string& text, FontNu
     } else {
       SetBkMode(dc, TRANSPARENT);
     }
-    TextOutA(dc, x - left, y - top, text.c_str(), static_cast<int>(text.size()));
+    const std::wstring wide = win32::Wide(text);
+    TextOutW(dc, x - left, y - top, wide.c_str(), static_cast<int>(wide.size()));
     GdiFlush();
   }
   win32::ReadDibRows(box.rows, left, top, box.width, box.height, image);

@@ -47,7 +47,7 @@ void PaintShownImage(HWND window) {
 void ErasePanel(HWND panel, HDC dc) {
   const ControlEntry* entry = FindControlEntry(ControlIdOf(panel));
   const HWND root = GetAncestor(panel, GA_ROOT);
-  HBRUSH brush = reinterpret_cast<HBRUSH>(GetClassLongPtrA(root, GCLP_HBRBACKGROUND));
+  HBRUSH brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(root, GCLP_HBRBACKGROUND));
   if (entry != nullptr && entry->hasBackground) brush = entry->backgroundBrush.get();
   POINT origin{0, 0};
   MapWindowPoints(panel, root, &origin, 1);
@@ -78,7 +78,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     default:
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -92,7 +92,7 @@ LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM 
       // A multi-line rich-text box asks its parent to close on Escape; a panel stays.
       return 0;
     default:
-      return DefWindowProcA(panel, message, wParam, lParam);
+      return DefWindowProcW(panel, message, wParam, lParam);
   }
 }
 

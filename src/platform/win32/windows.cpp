@@ -6,6 +6,7 @@
 #include "platform/win32/dib_rows.h"
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
 
 namespace platform {
 namespace {
@@ -36,9 +37,9 @@ bool OpenWindow(WindowNumber number, const WindowSpec& layout) {
     x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   }
-  const HWND window = CreateWindowExA(
-      extendedStyle, win32::kWindowClass, layout.title.c_str(), style, x, y, width, height,
-      win32::WindowHandleOf(layout.owner), nullptr, GetModuleHandleA(nullptr), nullptr);
+  const HWND window = CreateWindowExW(
+      extendedStyle, win32::kWindowClass, win32::Wide(layout.title).c_str(), style, x, y, width,
+      height, win32::WindowHandleOf(layout.owner), nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) return false;
   win32::SetClassBackground(window, Gui().classBackground);
   NumberedSlot(Gui().windows, number).handle.reset(window);
@@ -70,7 +71,8 @@ void SetWindowVisible(WindowNumber number, bool visible) {
 }
 
 void SetWindowTitle(WindowNumber number, const std::string& title) {
-  if (const HWND window = win32::WindowHandleOf(number)) SetWindowTextA(window, title.c_str());
+  if (const HWND window = win32::WindowHandleOf(number))
+    SetWindowTextW(window, win32::Wide(title).c_str());
 }
 
 void SetWindowTopMost(WindowNumber number, bool topMost) {

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/win32/wide_text.h"
 
 namespace e2e {
 
@@ -485,8 +484,26 @@ std::string SpecialFolder(int csidl) {
   return folder;
 }
 
+// The driver reads and writes through the ANSI calls, as other programs of the user do: a
+// folder whose name the code page cannot spell is taken in its short form.
 std::string TemporaryFolder() {
-  return platform::win32::LongTemporaryFolder();
+  wchar_t given[MAX_PATH + 1] = {};
+  if (GetTempPathW(MAX_PATH + 1, given) == 0) return {};
+  wchar_t longForm[MAX_PATH + 1] = {};
+  if (GetLongPathNameW(given, longForm, MAX_PATH + 1) == 0) return {};
+  for (const bool shortForm : {false, true}) {
+    wchar_t form[MAX_PATH + 1] = {};
+    if (shortForm && GetShortPathNameW(longForm, form, MAX_PATH + 1) == 0) return {};
+    const wchar_t* path = shortForm ? form : longForm;
+    char spelled[3 * MAX_PATH] = {};
+    BOOL lost = FALSE;
+    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, spelled, sizeof(spelled),
+                            nullptr, &lost) > 0 &&
+        !lost) {
+      return spelled;
+    }
+  }
+  return {};
 }
 
 bool FileExists(const std::string& path) {
