@@ -38,15 +38,6 @@ std::string OwnPath() {
   return platform::win32::Utf8(path);
 }
 
-std::wstring WidePath(const std::string& path) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
-}
-
 std::string FileNameOf(const std::string& path) {
   const std::size_t cut = path.find_last_of("\\/");
   return cut == std::string::npos ? path : path.substr(cut + 1);
@@ -58,13 +49,15 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  // Upper-cased copies compared byte by byte: the sorting comparisons of the system would take
-  // names that differ only in a hyphen for near neighbours, not for different names.
-  std::string upperA = a;
-  std::string upperB = b;
-  CharUpperBuffA(upperA.data(), static_cast<DWORD>(upperA.size()));
-  CharUpperBuffA(upperB.data(), static_cast<DWORD>(upperB.size()));
+  // Upper-cased copies compared unit by unit: the sorting comparisons of the system would take
+  // names that differ only in a hyphen for near neighbours, not for different names. In UTF-16,
+  // where the system upper-cases unit for unit; in UTF-8 a letter and its capital may differ in
+  // length.
+  std::wstring upperA = platform::win32::Wide(a);
+  std::wstring upperB = platform::win32::Wide(b);
+  if (upperA.size() != upperB.size()) return false;
+  CharUpperBuffW(upperA.data(), static_cast<DWORD>(upperA.size()));
+  CharUpperBuffW(upperB.data(), static_cast<DWORD>(upperB.size()));
   return upperA == upperB;
 }
 

@@ -1,6 +1,6 @@
 // Folders of the system and of the running program, as the setup finds them: paths end with a
-// backslash, the empty text means that the folder could not be found. Each is spelled so that
-// the ANSI calls open it: in its short form where the code page cannot spell its name.
+// backslash, the empty text means that the folder could not be found. Paths are UTF-8, as all
+// text inside the programs; the wide calls open them whatever the system's code page.
 #pragma once
 
 #include <string>
@@ -15,14 +15,11 @@ std::string SpecialFolder(int csidl);
 std::string OwnFolder();
 std::string OwnPath();
 
-// A path in the ANSI code page, as the wide calls take it.
-std::wstring WidePath(const std::string& path);
-
 // The part after the last backslash or slash.
 std::string FileNameOf(const std::string& path);
 // The part up to and including the last backslash or slash; empty when there is none.
 std::string FolderOf(const std::string& path);
-// Case-insensitive comparison by the system's rules for the ANSI code page.
+// Case-insensitive comparison by the system's rules, letter by letter in UTF-16.
 bool SameName(const std::string& a, const std::string& b);
 
 }  // namespace product

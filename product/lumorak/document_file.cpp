@@ -4,6 +4,7 @@
 
 #include "../common/owned_handles.h"
 #include "document_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace lumorak {
 namespace {
@@ -23,7 +24,7 @@ std::wstring Widened(const std::string& text, UINT codePage) {
 LoadedDocument LoadDocument(const std::string& path) {
   LoadedDocument document;
   // Others may keep the file open for writing: the window shows what is there now.
-  product::KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+  product::KernelHandle file(CreateFileW(platform::win32::Wide(path).c_str(), GENERIC_READ,
                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return document;

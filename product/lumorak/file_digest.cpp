@@ -8,7 +8,7 @@ namespace {
 class CryptProvider {
  public:
   CryptProvider() {
-    if (!CryptAcquireContextA(&provider_, nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT)) {
+    if (!CryptAcquireContextW(&provider_, nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT)) {
       provider_ = 0;
     }
   }

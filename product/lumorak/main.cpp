@@ -6,6 +6,7 @@
 #include "../common/product_facts.h"
 #include "main_window.h"
 #include "platform/win32/system_libraries.h"
+#include "platform/win32/wide_text.h"
 #include "start_request.h"
 #include "uninstall_handover.h"
 
@@ -15,10 +16,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   platform::win32::RestrictLibrarySearch();
   // Exists as long as this copy runs: the uninstaller waits for it to be gone before it
   // removes the program's file.
-  const product::KernelHandle running(CreateMutexA(nullptr, FALSE, product::kMainProgramMutex));
+  const product::KernelHandle running(
+      CreateMutexW(nullptr, FALSE, platform::win32::Wide(product::kMainProgramMutex).c_str()));
   const product::KernelHandle runningHere(
-      CreateMutexA(nullptr, FALSE, product::kMainProgramLocalMutex));
-  const lumorak::StartRequest request = lumorak::ReadStartRequest(GetCommandLineA());
+      CreateMutexW(nullptr, FALSE, platform::win32::Wide(product::kMainProgramLocalMutex).c_str()));
+  const lumorak::StartRequest request =
+      lumorak::ReadStartRequest(platform::win32::Utf8(GetCommandLineW()));
   if (request.kind == lumorak::StartKind::Uninstall) return lumorak::HandOverToUninstaller();
   return lumorak::RunMainWindow(instance, show, request);
 }

@@ -9,14 +9,18 @@
 #include "../common/product_facts.h"
 #include "../common/system_places.h"
 #include "document_file.h"
+#include "platform/win32/wide_text.h"
 #include "self_update.h"
 #include "start_notices.h"
 
 namespace lumorak {
 namespace {
 
-constexpr char kClassName[] = "QVDLumorak.Hauptfenster";
-constexpr char kDocumentTitle[] = "QVDLumorak - Dokument";
+using platform::win32::Utf8;
+using platform::win32::Wide;
+
+constexpr wchar_t kClassName[] = L"QVDLumorak.Hauptfenster";
+constexpr wchar_t kDocumentTitle[] = L"QVDLumorak - Dokument";
 constexpr int kProgramIcon = 1;
 
 enum Command : WORD { kOpen = 101, kExit, kHelp, kUpdate, kAbout };
@@ -30,7 +34,7 @@ MainWindow mainWindow;
 
 product::AcceleratorTable MakeAccelerators() {
   ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', kOpen}, {FVIRTKEY, VK_F1, kHelp}};
-  return product::AcceleratorTable(CreateAcceleratorTableA(keys, sizeof(keys) / sizeof(keys[0])));
+  return product::AcceleratorTable(CreateAcceleratorTableW(keys, sizeof(keys) / sizeof(keys[0])));
 }
 
 // The document's type: 10 points of a fixed-pitch face.
@@ -40,24 +44,24 @@ product::GdiObject<HFONT> MakeViewFont() {
     const product::WindowDc screen = product::TakeWindowDc(nullptr);
     height = -MulDiv(10, GetDeviceCaps(screen.get().dc, LOGPIXELSY), 72);
   }
-  return product::GdiObject<HFONT>(CreateFontA(
+  return product::GdiObject<HFONT>(CreateFontW(
       height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New"));
+      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
 }
 
 HMENU BuildMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
-  AppendMenuA(file, MF_STRING, kOpen, "&Öffnen...\tStrg+O");
-  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(file, MF_STRING, kExit, "&Beenden");
+  AppendMenuW(file, MF_STRING, kOpen, L"&Öffnen...\tStrg+O");
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(file, MF_STRING, kExit, L"&Beenden");
   HMENU help = CreatePopupMenu();
-  AppendMenuA(help, MF_STRING, kHelp, "&Hilfethemen\tF1");
-  AppendMenuA(help, MF_STRING, kUpdate, "Programm &aktualisieren...");
-  AppendMenuA(help, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(help, MF_STRING, kAbout, "&Info über QVDLumorak...");
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&Datei");
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Hilfe");
+  AppendMenuW(help, MF_STRING, kHelp, L"&Hilfethemen\tF1");
+  AppendMenuW(help, MF_STRING, kUpdate, L"Programm &aktualisieren...");
+  AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(help, MF_STRING, kAbout, L"&Info über QVDLumorak...");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Datei");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Hilfe");
   return bar;
 }
 
@@ -69,54 +73,56 @@ void ShowDocument(const std::string& path) {
                              : "konnte nicht gelesen werden.";
     if (document.result == DocumentLoad::NotOpened) reason = "konnte nicht geöffnet werden.";
     const std::string text = "Das Dokument\n" + path + "\n" + reason;
-    MessageBoxA(mainWindow.window, text.c_str(), kDocumentTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(mainWindow.window, Wide(text).c_str(), kDocumentTitle, MB_OK | MB_ICONERROR);
     return;
   }
   SetWindowTextW(mainWindow.view, document.text.c_str());
   const std::string title = product::FileNameOf(path) + " - " + product::kTitle;
-  SetWindowTextA(mainWindow.window, title.c_str());
+  SetWindowTextW(mainWindow.window, Wide(title).c_str());
 }
 
 void ChooseDocument() {
-  char path[1024] = {};
-  OPENFILENAMEA dialog{};
+  wchar_t path[1024] = {};
+  OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = mainWindow.window;
-  dialog.lpstrFilter = "QVDLumorak-Dokumente (*.lmk)\0*.lmk\0Alle Dateien (*.*)\0*.*\0";
+  dialog.lpstrFilter = L"QVDLumorak-Dokumente (*.lmk)\0*.lmk\0Alle Dateien (*.*)\0*.*\0";
   dialog.lpstrFile = path;
-  dialog.nMaxFile = sizeof(path);
-  dialog.lpstrTitle = "Dokument öffnen";
-  dialog.lpstrDefExt = "lmk";
+  dialog.nMaxFile = sizeof(path) / sizeof(path[0]);
+  dialog.lpstrTitle = L"Dokument öffnen";
+  dialog.lpstrDefExt = L"lmk";
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (GetOpenFileNameA(&dialog)) ShowDocument(path);
+  if (GetOpenFileNameW(&dialog)) ShowDocument(Utf8(path));
 }
 
 void OpenHelp() {
   const std::string folder = product::OwnFolder();
   const std::string help = folder + product::kHelpFile;
+  const std::wstring wideHelp = Wide(help);
   const DWORD attributes =
-      folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(help.c_str());
+      folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wideHelp.c_str());
   const char* problem = nullptr;
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     problem =
         "wurde nicht gefunden. Führen Sie das Setup noch einmal aus, um sie wiederherzustellen.";
-  } else if (reinterpret_cast<INT_PTR>(ShellExecuteA(mainWindow.window, "open", help.c_str(),
-                                                     nullptr, folder.c_str(), SW_SHOWNORMAL)) <=
-             32) {
+  } else if (reinterpret_cast<INT_PTR>(ShellExecuteW(mainWindow.window, L"open", wideHelp.c_str(),
+                                                     nullptr, Wide(folder).c_str(),
+                                                     SW_SHOWNORMAL)) <= 32) {
     problem = "konnte nicht geöffnet werden.";
   }
   if (problem != nullptr) {
     const std::string text = "Die Hilfedatei\n" + help + "\n" + problem;
-    MessageBoxA(mainWindow.window, text.c_str(), "QVDLumorak - Hilfe", MB_OK | MB_ICONWARNING);
+    MessageBoxW(mainWindow.window, Wide(text).c_str(), L"QVDLumorak - Hilfe",
+                MB_OK | MB_ICONWARNING);
   }
 }
 
 void ShowAbout() {
-  MessageBoxA(mainWindow.window,
-              "QVDLumorak V001.001.018 vom 31.12.2012\n\n"
-              "Betrachter für QVDLumorak-Dokumente (*.lmk).\n\n"
-              "© 2007 - 2012 Eirik Nordavik\nwww.nordavik.example",
-              "Info über QVDLumorak", MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(mainWindow.window,
+              L"QVDLumorak V001.001.018 vom 31.12.2012\n\n"
+              L"Betrachter für QVDLumorak-Dokumente (*.lmk).\n\n"
+              L"© 2007 - 2012 Eirik Nordavik\nwww.nordavik.example",
+              L"Info über QVDLumorak", MB_OK | MB_ICONINFORMATION);
 }
 
 void Carry(WORD command) {
@@ -148,7 +154,7 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                               ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                           0, 0, 0, 0, window, nullptr,
-                          reinterpret_cast<CREATESTRUCTA*>(lParam)->hInstance, nullptr);
+                          reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance, nullptr);
       if (mainWindow.view == nullptr) return -1;
       SendMessageW(mainWindow.view, EM_SETLIMITTEXT, 0, 0);
       if (mainWindow.font != nullptr) {
@@ -168,7 +174,7 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -176,17 +182,17 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 int RunMainWindow(HINSTANCE instance, int show, const StartRequest& request) {
   const product::GdiObject<HFONT> font = MakeViewFont();
   mainWindow.font = font.get();
-  WNDCLASSEXA windowClass{};
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = MainWindowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   windowClass.lpszClassName = kClassName;
-  if (RegisterClassExA(&windowClass) == 0) return 1;
-  if (CreateWindowExA(0, kClassName, product::kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                      CW_USEDEFAULT, 720, 520, nullptr, BuildMenu(), instance,
+  if (RegisterClassExW(&windowClass) == 0) return 1;
+  if (CreateWindowExW(0, kClassName, Wide(product::kTitle).c_str(), WS_OVERLAPPEDWINDOW,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 720, 520, nullptr, BuildMenu(), instance,
                       nullptr) == nullptr) {
     return 1;
   }
@@ -200,10 +206,10 @@ int RunMainWindow(HINSTANCE instance, int show, const StartRequest& request) {
 
   const product::AcceleratorTable accelerators = MakeAccelerators();
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (TranslateAcceleratorA(mainWindow.window, accelerators.get(), &message)) continue;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorW(mainWindow.window, accelerators.get(), &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   mainWindow = MainWindow{};
   return static_cast<int>(message.wParam);

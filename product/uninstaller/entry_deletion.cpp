@@ -6,6 +6,7 @@
 
 #include "../common/owned_handles.h"
 #include "../common/system_places.h"
+#include "platform/win32/wide_text.h"
 
 namespace uninstaller {
 namespace {
@@ -13,8 +14,9 @@ namespace {
 // The name itself, not what a link of that name points at; deleted through the handle, so that
 // what was checked is what goes.
 product::KernelHandle OpenForDeletion(const std::string& path, bool folder, DWORD access) {
-  return product::KernelHandle(CreateFileA(
-      path.c_str(), access | DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+  return product::KernelHandle(CreateFileW(
+      platform::win32::Wide(path).c_str(),
+      access | DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
       FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr));
 }
@@ -46,7 +48,7 @@ bool MarkForDeletion(HANDLE handle) {
 Removal ReplaceAndDelete(std::string path) {
   // The system's own form of the path: the rename takes no forward slashes.
   std::replace(path.begin(), path.end(), '/', '\\');
-  const std::wstring name = product::WidePath("\\??\\" + path);
+  const std::wstring name = platform::win32::Wide("\\??\\" + path);
   if (name.empty()) return {Outcome::Failed, ERROR_INVALID_NAME};
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
@@ -55,12 +57,13 @@ Removal ReplaceAndDelete(std::string path) {
   rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
   std::copy(name.begin(), name.end(), rename->FileName);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // Shorter than any name the uninstaller removes, so that a path near the longest the ANSI
-    // calls take still has room for it.
+    // Shorter than any name the uninstaller removes, so that a path near the longest the calls
+    // take without the long-path prefix still has room for it.
     const std::string fresh =
         product::FolderOf(path) + (attempt < 10 ? "~qd0" : "~qd") + std::to_string(attempt);
-    const product::KernelHandle file(CreateFileA(fresh.c_str(), DELETE | GENERIC_WRITE, 0, nullptr,
-                                                 CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    const product::KernelHandle file(CreateFileW(platform::win32::Wide(fresh).c_str(),
+                                                 DELETE | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                 FILE_ATTRIBUTE_TEMPORARY, nullptr));
     if (!file) {
       const DWORD error = GetLastError();
       if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;

@@ -6,8 +6,7 @@
 
 namespace uninstaller {
 
-// The path the link starts, as it was saved, in the system's code page; empty when the file is
-// no link that can be read.
+// The path the link starts, as it was saved; empty when the file is no link that can be read.
 std::string LinkTarget(const std::string& linkPath);
 
 }  // namespace uninstaller

@@ -14,6 +14,7 @@
 #include "install_folder_choice.h"
 #include "main_program_wait.h"
 #include "platform/win32/system_libraries.h"
+#include "platform/win32/wide_text.h"
 #include "recorded_installation.h"
 #include "removal_actions.h"
 #include "removal_plan.h"
@@ -21,7 +22,10 @@
 
 namespace {
 
-constexpr char kTitle[] = "QVDLumorak - Deinstallation";
+using platform::win32::Utf8;
+using platform::win32::Wide;
+
+constexpr wchar_t kTitle[] = L"QVDLumorak - Deinstallation";
 // Why the program stays when the way to it is a link or a junction.
 constexpr char kBehindLink[] = "der Weg dorthin führt über eine Verknüpfung";
 constexpr int kRemoved = 0;
@@ -31,19 +35,19 @@ constexpr int kIncomplete = 2;
 // The long form with a backslash: a folder handed over in its short form is the same folder.
 std::string LongForm(const std::string& folder) {
   if (folder.empty()) return folder;
-  char path[MAX_PATH + 1] = {};
-  const DWORD length = GetLongPathNameA(folder.c_str(), path, sizeof(path));
-  if (length == 0 || length >= sizeof(path)) return folder;
-  std::string longForm = path;
+  wchar_t path[MAX_PATH + 1] = {};
+  const DWORD length = GetLongPathNameW(Wide(folder).c_str(), path, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return folder;
+  std::string longForm = Utf8(path, static_cast<int>(length));
   if (longForm.back() != '\\') longForm += '\\';
   return longForm;
 }
 
 std::string WindowsFolder() {
-  char path[MAX_PATH + 1] = {};
-  const UINT length = GetWindowsDirectoryA(path, sizeof(path));
-  if (length == 0 || length >= sizeof(path)) return {};
-  std::string folder = path;
+  wchar_t path[MAX_PATH + 1] = {};
+  const UINT length = GetWindowsDirectoryW(path, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return {};
+  std::string folder = Utf8(path, static_cast<int>(length));
   if (folder.back() != '\\') folder += '\\';
   return folder;
 }
@@ -82,8 +86,9 @@ FoundPlaces FindPlaces() {
   places.temporaryFolder = product::TemporaryFolder();
   const uninstaller::RecordedInstallation recorded = uninstaller::ReadInstallationRecord();
   const uninstaller::InstallFolderChoice choice = uninstaller::ChooseInstallFolder(
-      LongForm(recorded.folder), LongForm(uninstaller::InstallFolderArgument(GetCommandLineA())),
-      recorded.exists, FindProtectedFolders(places.temporaryFolder), product::SameName);
+      LongForm(recorded.folder),
+      LongForm(uninstaller::InstallFolderArgument(Utf8(GetCommandLineW()))), recorded.exists,
+      FindProtectedFolders(places.temporaryFolder), product::SameName);
   places.installFolder = choice.folder;
   found.installFolderProblem = choice.problem;
   places.mainProgramFacts = recorded.facts;
@@ -95,7 +100,7 @@ FoundPlaces FindPlaces() {
 }
 
 int Show(const std::string& text, UINT style) {
-  return MessageBoxA(nullptr, text.c_str(), kTitle, style | MB_SETFOREGROUND);
+  return MessageBoxW(nullptr, Wide(text).c_str(), kTitle, style | MB_SETFOREGROUND);
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // anything the user ran may have put DLLs of system names.
   platform::win32::RestrictLibrarySearch();
   // One removal at a time: a second would ask about what the first is removing.
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, product::kRemovalMutex);
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, Wide(product::kRemovalMutex).c_str());
   // One of another session that this user may not open runs as well.
   const DWORD created = GetLastError();
   const bool anotherRuns =
@@ -117,7 +122,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   // The started-from folder might be the installation folder, which could not be removed then.
   const std::string temporaryFolder = product::TemporaryFolder();
-  if (!temporaryFolder.empty()) SetCurrentDirectoryA(temporaryFolder.c_str());
+  if (!temporaryFolder.empty()) SetCurrentDirectoryW(Wide(temporaryFolder).c_str());
   if (!uninstaller::AwaitMainProgramEnd()) return kNotWanted;
 
   const FoundPlaces found = FindPlaces();

@@ -4,25 +4,28 @@
 
 #include "../common/owned_handles.h"
 #include "../common/product_facts.h"
+#include "../common/registry_text.h"
 #include "folder_argument.h"
+#include "platform/win32/wide_text.h"
 
 namespace uninstaller {
 namespace {
 
-// A text value; empty when missing, of another kind or longer than any path.
-std::string ReadText(HKEY key, const char* name) {
-  char text[MAX_PATH + 2] = {};
+// A text value; empty when missing, of another kind or longer than any path. It ends at the
+// first NUL, whether or not one was stored.
+std::string ReadText(HKEY key, const wchar_t* name) {
+  wchar_t text[MAX_PATH + 2] = {};
   DWORD type = 0;
-  DWORD size = sizeof(text) - 2;
-  if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
+  DWORD size = MAX_PATH * sizeof(wchar_t);
+  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
           ERROR_SUCCESS ||
       type != REG_SZ) {
     return {};
   }
-  return std::string(text);  // ends at the first NUL, whether or not one was stored
+  return platform::win32::Utf8(text, static_cast<int>(product::StoredTextLength(text, size)));
 }
 
-std::string ReadFolderValue(HKEY key, const char* name) {
+std::string ReadFolderValue(HKEY key, const wchar_t* name) {
   std::string folder = ReadText(key, name);
   if (folder.empty()) return {};
   if (folder.back() != '\\') folder += '\\';
@@ -34,15 +37,15 @@ std::string ReadFolderValue(HKEY key, const char* name) {
 RecordedInstallation ReadInstallationRecord() {
   RecordedInstallation recorded;
   product::RegistryKey record;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, product::kRecordKey, 0, KEY_READ, record.receive()) !=
-      ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, platform::win32::Wide(product::kRecordKey).c_str(), 0,
+                    KEY_READ, record.receive()) != ERROR_SUCCESS) {
     return recorded;
   }
   recorded.exists = true;
-  recorded.folder = ReadFolderValue(record.get(), "RunPath");
-  if (recorded.folder.empty()) recorded.folder = ReadFolderValue(record.get(), "SetPath");
-  recorded.facts.fileDate = ReadText(record.get(), "Filedat");
-  recorded.facts.fileDigest = ReadText(record.get(), "Filelen");
+  recorded.folder = ReadFolderValue(record.get(), L"RunPath");
+  if (recorded.folder.empty()) recorded.folder = ReadFolderValue(record.get(), L"SetPath");
+  recorded.facts.fileDate = ReadText(record.get(), L"Filedat");
+  recorded.facts.fileDigest = ReadText(record.get(), L"Filelen");
   return recorded;
 }
 

@@ -7,14 +7,19 @@
 
 #include "../common/owned_handles.h"
 #include "../common/product_facts.h"
+#include "../common/registry_text.h"
 #include "../common/system_places.h"
 #include "entry_deletion.h"
 #include "extension_values.h"
 #include "link_target.h"
+#include "platform/win32/wide_text.h"
 #include "way_check.h"
 
 namespace uninstaller {
 namespace {
+
+using platform::win32::Utf8;
+using platform::win32::Wide;
 
 HKEY RootKey(RegistryRoot root) {
   return root == RegistryRoot::ClassesRoot ? HKEY_CLASSES_ROOT : HKEY_LOCAL_MACHINE;
@@ -28,7 +33,7 @@ bool IsOwnEntry(const RemovalItem& item, const std::string& name) {
 }
 
 DWORD AttributesOf(const std::string& name) {
-  return GetFileAttributesA(name.c_str());
+  return GetFileAttributesW(Wide(name).c_str());
 }
 
 // Nothing behind a link or a junction is ours, nor reached through one.
@@ -46,7 +51,7 @@ Presence SurveyWay(const std::string& path) {
 Presence SurveyFile(const std::string& path) {
   const Presence way = SurveyWay(path);
   if (way != Presence::Present) return way;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = AttributesOf(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return Presence::Absent;
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return Presence::BehindLink;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Presence::Foreign : Presence::Present;
@@ -75,7 +80,7 @@ Presence SurveyMainProgram(const RemovalItem& item) {
   const Presence presence = SurveyFile(item.programPath);
   if (presence != Presence::Present) return presence;
   const product::KernelHandle file(
-      CreateFileA(item.programPath.c_str(), GENERIC_READ,
+      CreateFileW(Wide(item.programPath).c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) {
@@ -98,51 +103,50 @@ Removal DeleteMainProgram(const RemovalItem& item) {
 Presence SurveyFolder(const RemovalItem& item) {
   const Presence way = SurveyWay(item.location);
   if (way != Presence::Present) return way;
-  WIN32_FIND_DATAA entry{};
-  const product::FileSearch search(FindFirstFileA((item.location + "*").c_str(), &entry));
+  WIN32_FIND_DATAW entry{};
+  const product::FileSearch search(FindFirstFileW(Wide(item.location + "*").c_str(), &entry));
   if (!search) return Presence::Foreign;  // cannot look inside
   Presence presence = Presence::Present;
   do {
-    const std::string name = entry.cFileName;
+    const std::string name = Utf8(entry.cFileName);
     if (name == "." || name == "..") continue;
     if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
         !IsOwnEntry(item, name)) {
       presence = Presence::Foreign;
       break;
     }
-  } while (FindNextFileA(search.get(), &entry));
+  } while (FindNextFileW(search.get(), &entry));
   return presence;
 }
 
 // The key's default value when it is a text; nothing when missing or of another kind.
 bool DefaultTextIs(HKEY key, const char* expected) {
-  char text[256] = {};
+  wchar_t text[256] = {};
   DWORD type = 0;
-  DWORD size = sizeof(text) - 1;
-  if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
+  DWORD size = sizeof(text) - sizeof(text[0]);
+  if (RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
           ERROR_SUCCESS ||
       type != REG_SZ) {
     return false;
   }
-  text[size < sizeof(text) ? size : sizeof(text) - 1] = '\0';
-  return std::string(text) == expected;
+  return Utf8(text, static_cast<int>(product::StoredTextLength(text, size))) == expected;
 }
 
 // Present when the key has no values and all its sub-keys are our own entries.
 Presence SurveyHoldingKey(HKEY key, const RemovalItem& item) {
   DWORD subKeys = 0;
   DWORD values = 0;
-  if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr,
+  if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr,
                        nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
       values != 0) {
     return Presence::Foreign;
   }
   for (DWORD index = 0; index < subKeys; ++index) {
-    char name[256] = {};
-    DWORD length = sizeof(name);
-    if (RegEnumKeyExA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+    wchar_t name[256] = {};
+    DWORD length = sizeof(name) / sizeof(name[0]);
+    if (RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
             ERROR_SUCCESS ||
-        !IsOwnEntry(item, name)) {
+        !IsOwnEntry(item, Utf8(name, static_cast<int>(length)))) {
       return Presence::Foreign;
     }
   }
@@ -151,7 +155,7 @@ Presence SurveyHoldingKey(HKEY key, const RemovalItem& item) {
 
 Presence SurveyKey(const RemovalItem& item) {
   product::RegistryKey key;
-  if (RegOpenKeyExA(RootKey(item.root), item.location.c_str(), 0, KEY_READ, key.receive()) !=
+  if (RegOpenKeyExW(RootKey(item.root), Wide(item.location).c_str(), 0, KEY_READ, key.receive()) !=
       ERROR_SUCCESS) {
     return Presence::Absent;
   }
@@ -166,28 +170,29 @@ Presence SurveyKey(const RemovalItem& item) {
 }
 
 unsigned long RemoveKeyTree(HKEY root, const std::string& subKey) {
-  const LSTATUS status = RegDeleteTreeA(root, subKey.c_str());
+  const std::wstring wideSubKey = Wide(subKey);
+  const LSTATUS status = RegDeleteTreeW(root, wideSubKey.c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return status;
   // RegDeleteTree may leave the emptied key itself behind.
-  const LSTATUS last = RegDeleteKeyA(root, subKey.c_str());
+  const LSTATUS last = RegDeleteKeyW(root, wideSubKey.c_str());
   return last == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : last;
 }
 
 std::vector<TextValue> ReadTextValues(HKEY key) {
   std::vector<TextValue> values;
   for (DWORD index = 0;; ++index) {
-    char name[16384] = {};
-    DWORD nameLength = sizeof(name);
-    char text[1024] = {};
-    DWORD size = sizeof(text) - 1;
+    wchar_t name[16384] = {};
+    DWORD nameLength = sizeof(name) / sizeof(name[0]);
+    wchar_t text[1024] = {};
+    DWORD size = sizeof(text) - sizeof(text[0]);
     DWORD type = 0;
-    const LSTATUS status = RegEnumValueA(key, index, name, &nameLength, nullptr, &type,
+    const LSTATUS status = RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
                                          reinterpret_cast<BYTE*>(text), &size);
     if (status == ERROR_NO_MORE_ITEMS) break;
     // A value too long for the buffer is no text the setup wrote.
     if (status != ERROR_SUCCESS || type != REG_SZ) continue;
-    text[size < sizeof(text) ? size : sizeof(text) - 1] = '\0';
-    values.push_back({name, text});
+    values.push_back({Utf8(name, static_cast<int>(nameLength)),
+                      Utf8(text, static_cast<int>(product::StoredTextLength(text, size)))});
   }
   return values;
 }
@@ -196,23 +201,24 @@ std::vector<TextValue> ReadTextValues(HKEY key) {
 unsigned long RemoveExtensionValues(HKEY root, const std::string& subKey) {
   {
     product::RegistryKey key;
-    const LSTATUS opened =
-        RegOpenKeyExA(root, subKey.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, key.receive());
+    const LSTATUS opened = RegOpenKeyExW(root, Wide(subKey).c_str(), 0,
+                                         KEY_QUERY_VALUE | KEY_SET_VALUE, key.receive());
     if (opened == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
     if (opened != ERROR_SUCCESS) return opened;
     for (const std::string& name : ExtensionValuesToRemove(ReadTextValues(key.get()))) {
-      const LSTATUS status = RegDeleteValueA(key.get(), name.empty() ? nullptr : name.c_str());
+      const LSTATUS status =
+          RegDeleteValueW(key.get(), name.empty() ? nullptr : Wide(name).c_str());
       if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return status;
     }
     DWORD subKeys = 0;
     DWORD values = 0;
-    if (RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
                          nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
         subKeys != 0 || values != 0) {
       return ERROR_SUCCESS;
     }
   }
-  const LSTATUS status = RegDeleteKeyA(root, subKey.c_str());
+  const LSTATUS status = RegDeleteKeyW(root, Wide(subKey).c_str());
   return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
 }
 
@@ -221,14 +227,14 @@ unsigned long RemoveEmptyKey(HKEY root, const std::string& subKey) {
   {
     product::RegistryKey key;
     DWORD subKeys = 0;
-    if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
-        RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr,
+    if (RegOpenKeyExW(root, Wide(subKey).c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
+        RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr,
                          nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
         subKeys != 0) {
       return ERROR_DIR_NOT_EMPTY;
     }
   }
-  const LSTATUS status = RegDeleteKeyA(root, subKey.c_str());
+  const LSTATUS status = RegDeleteKeyW(root, Wide(subKey).c_str());
   return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../product/common/registry_text.h"
 #include "../../product/uninstaller/extension_values.h"
 #include "../../product/uninstaller/install_folder_choice.h"
 #include "../../product/uninstaller/main_program_facts.h"
@@ -256,6 +257,28 @@ TEST(ExtensionValuesToRemove, OnlyTheSetupsValuesWithTheSetupsTexts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(uninstaller::ExtensionValuesToRemove(c.present), c.removed) << c.what;
+  }
+}
+
+// The registry gives back whatever bytes were stored: the text is what comes before the first
+// zero, and never more than the bytes that were read, a trailing half unit left out.
+TEST(StoredTextLength, StopsAtTheFirstZeroOrTheLastWholeUnit) {
+  constexpr unsigned long kUnit = sizeof(wchar_t);
+  const wchar_t stored[] = {L'C', L':', L'\\', L'\0', L'X', L'Y'};
+  const struct {
+    const char* what;
+    unsigned long bytes;
+    std::size_t length;
+  } cases[] = {
+      {"with its terminating zero", 4 * kUnit, 3},
+      {"a zero inside ends the text", 6 * kUnit, 3},
+      {"without a terminating zero", 2 * kUnit, 2},
+      {"an odd count leaves the half unit out", 2 * kUnit + 1, 2},
+      {"fewer bytes than one unit", 1, 0},
+      {"no bytes", 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(product::StoredTextLength(stored, c.bytes), c.length) << c.what;
   }
 }
 
