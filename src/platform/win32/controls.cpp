@@ -166,7 +166,7 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   if (layout.kind == ControlKind::RichText) {
     // Texts longer than the default 32767 characters are not cut off.
     SendMessageW(control.handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
-    SetWindowTextW(control.handle, win32::Wide(layout.text).c_str());
+    win32::SetTextOf(control.handle, layout.text);
   }
   if (layout.kind == ControlKind::ProgressBar) SendMessageW(control.handle, PBM_SETRANGE32, 0, 100);
   const HWND handle = control.handle;
@@ -182,11 +182,9 @@ void SetControlText(ControlId control, const std::string& text) {
   if (entry->kind == ControlKind::FolderTree) {
     win32::OpenFolderTreeAt(entry->handle, text);
   } else {
-    SetWindowTextW(entry->handle, win32::Wide(text).c_str());
+    win32::SetTextOf(entry->handle, text);
   }
-  if (const HWND named = win32::ControlHandleOf(entry->labelled)) {
-    SetWindowTextW(named, win32::Wide(text).c_str());
-  }
+  win32::SetTextOf(win32::ControlHandleOf(entry->labelled), text);
 }
 
 void LabelControl(ControlId label, ControlId control) {
@@ -198,7 +196,7 @@ void LabelControl(ControlId label, ControlId control) {
   SetWindowLongPtrW(entry->handle, GWL_STYLE,
                     GetWindowLongPtrW(entry->handle, GWL_STYLE) | SS_NOTIFY);
   // The text lies beyond the control's own width, where nothing of it is drawn.
-  SetWindowTextW(named, win32::Wide(ControlText(label)).c_str());
+  win32::SetTextOf(named, ControlText(label));
 }
 
 std::string ControlText(ControlId control) {

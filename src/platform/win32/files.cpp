@@ -34,14 +34,20 @@ FileStatus StatusOf(BOOL succeeded) {
   return {succeeded ? ERROR_SUCCESS : static_cast<FileError>(GetLastError())};
 }
 
-std::string WithBackslash(const std::string& folder) {
-  return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
+DWORD AttributesOf(const std::string& path) {
+  return GetFileAttributesW(Wide(path).c_str());
+}
+
+// The first entry of a folder, whose path may end with a backslash or not.
+win32::FileSearch SearchFolder(const std::string& folder, WIN32_FIND_DATAW& entry) {
+  const bool ended = !folder.empty() && folder.back() == '\\';
+  return win32::FileSearch(FindFirstFileW(Wide(folder + (ended ? "*" : "\\*")).c_str(), &entry));
 }
 
 }  // namespace
 
 PathKind QueryPath(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  const DWORD attributes = AttributesOf(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::File;
 }
@@ -51,7 +57,7 @@ bool IsPlainFolder(const std::string& path) {
   std::string name = path;
   while (name.size() > 3 && (name.back() == '\\' || name.back() == '/'))
     name.pop_back();
-  const DWORD attributes = GetFileAttributesW(Wide(name).c_str());
+  const DWORD attributes = AttributesOf(name);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
 }
@@ -69,14 +75,13 @@ FileStatus MakeFolder(const std::string& path) {
 
 bool CanListFolder(const std::string& path) {
   WIN32_FIND_DATAW entry{};
-  const win32::FileSearch search(FindFirstFileW(Wide(WithBackslash(path) + "*").c_str(), &entry));
-  return static_cast<bool>(search);
+  return static_cast<bool>(SearchFolder(path, entry));
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {
   std::vector<std::string> names;
   WIN32_FIND_DATAW entry{};
-  const win32::FileSearch search(FindFirstFileW(Wide(WithBackslash(path) + "*").c_str(), &entry));
+  const win32::FileSearch search = SearchFolder(path, entry);
   if (!static_cast<bool>(search)) return names;
   do {
     const std::string name = Utf8(entry.cFileName);
@@ -108,7 +113,7 @@ struct Child {
 std::vector<Child> ChildrenOf(const std::string& folder) {
   std::vector<Child> children;
   WIN32_FIND_DATAW entry{};
-  const win32::FileSearch search(FindFirstFileW(Wide(folder + "\\*").c_str(), &entry));
+  const win32::FileSearch search = SearchFolder(folder, entry);
   if (!static_cast<bool>(search)) return children;
   do {
     const std::string name = Utf8(entry.cFileName);
@@ -129,22 +134,24 @@ bool IsFolderLink(DWORD attributes) {
 FileStatus RemoveTree(const std::string& folder) {
   FileStatus status;
   for (const Child& child : ChildrenOf(folder)) {
+    const std::wstring path = Wide(child.path);
     FileStatus removed;
     if (IsFolderLink(child.attributes)) {
-      removed = StatusOf(RemoveDirectoryW(Wide(child.path).c_str()));
+      removed = StatusOf(RemoveDirectoryW(path.c_str()));
     } else if ((child.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       removed = RemoveTree(child.path);
     } else {
       // A file link's attributes would be its target's: it is only deleted.
       if ((child.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        SetFileAttributesW(Wide(child.path).c_str(), FILE_ATTRIBUTE_NORMAL);
-      removed = StatusOf(DeleteFileW(Wide(child.path).c_str()));
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      removed = StatusOf(DeleteFileW(path.c_str()));
     }
     if (status.Ok()) status = removed;
   }
-  SetFileAttributesW(Wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
-  const FileStatus own = StatusOf(RemoveDirectoryW(Wide(folder).c_str()));
-  return status.Ok() ? own : status;
+  const std::wstring own = Wide(folder);
+  SetFileAttributesW(own.c_str(), FILE_ATTRIBUTE_NORMAL);
+  const FileStatus removed = StatusOf(RemoveDirectoryW(own.c_str()));
+  return status.Ok() ? removed : status;
 }
 
 }  // namespace
@@ -159,7 +166,7 @@ FileStatus RemoveFolderTree(const std::string& path) {
   std::string folder = Utf8(full);
   while (folder.size() > 3 && folder.back() == '\\')
     folder.pop_back();
-  const DWORD attributes = GetFileAttributesW(Wide(folder).c_str());
+  const DWORD attributes = AttributesOf(folder);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const FileError error = static_cast<FileError>(GetLastError());
     return {error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/system.h"
 
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
@@ -95,8 +96,7 @@ std::string DriveText(char letter) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Wide(a).c_str(), -1, Wide(b).c_str(),
-                        -1) == CSTR_EQUAL;
+  return UpperCase(a) == UpperCase(b);
 }
 
 // The folders of a folder; hidden and system folders are left out as Explorer leaves them out.

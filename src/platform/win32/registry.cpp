@@ -5,7 +5,6 @@
 #include "platform/win32/wide_text.h"
 
 #include <cstring>
-#include <vector>
 
 namespace platform {
 
@@ -47,14 +46,14 @@ ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t acce
 
 ResultCode KeySetValue(const RegKey& key, const std::string& name, std::uint32_t type,
                        const void* data, std::uint32_t size) {
-  const auto* bytes = static_cast<const BYTE*>(data);
-  std::wstring text;
+  const std::wstring text =
+      IsText(type) ? Wide(std::string(static_cast<const char*>(data), size)) : std::wstring();
   if (IsText(type)) {
-    text = Wide(std::string(static_cast<const char*>(data), size));
-    bytes = reinterpret_cast<const BYTE*>(text.data());
+    data = text.data();
     size = static_cast<std::uint32_t>(text.size() * sizeof(wchar_t));
   }
-  return RegSetValueExW(Handle(key), Wide(name).c_str(), 0, type, bytes, size);
+  return RegSetValueExW(Handle(key), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data),
+                        size);
 }
 
 ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32_t* type,
@@ -65,28 +64,25 @@ ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32
   LONG result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind, nullptr, &bytes);
   if (type != nullptr) *type = kind;
   if (result != ERROR_SUCCESS || size == nullptr) return result;
-  if (!IsText(kind) || data == nullptr) {
-    // A text's UTF-8 takes at most three bytes for each UTF-16 unit: enough to ask for.
-    if (IsText(kind)) bytes = (bytes + 1) / 2 * 3;
-    if (data == nullptr || bytes > *size) {
-      *size = bytes;
-      return data == nullptr ? ERROR_SUCCESS : ERROR_MORE_DATA;
-    }
+  // A text's UTF-8 takes at most three bytes for each UTF-16 unit: enough to ask for.
+  std::uint32_t needed = IsText(kind) ? (bytes + 1) / 2 * 3 : bytes;
+  if (data != nullptr) {
+    std::wstring stored(bytes / sizeof(wchar_t) + 1, L'\0');
     result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind,
-                              static_cast<BYTE*>(data), &bytes);
-    *size = bytes;
-    return result;
+                              reinterpret_cast<BYTE*>(stored.data()), &bytes);
+    if (result != ERROR_SUCCESS) return result;
+    const std::string value =
+        IsText(kind) ? win32::Utf8(stored.data(), static_cast<int>(bytes / sizeof(wchar_t)))
+                     : std::string(reinterpret_cast<const char*>(stored.data()), bytes);
+    needed = static_cast<std::uint32_t>(value.size());
+    if (needed > *size) {
+      result = ERROR_MORE_DATA;
+    } else {
+      std::memcpy(data, value.data(), needed);
+    }
   }
-  std::vector<wchar_t> wide(bytes / sizeof(wchar_t) + 1);
-  result = RegQueryValueExW(Handle(key), wideName.c_str(), nullptr, &kind,
-                            reinterpret_cast<BYTE*>(wide.data()), &bytes);
-  if (result != ERROR_SUCCESS) return result;
-  const std::string text = win32::Utf8(wide.data(), static_cast<int>(bytes / sizeof(wchar_t)));
-  const bool fits = text.size() <= *size;
-  *size = static_cast<std::uint32_t>(text.size());
-  if (!fits) return ERROR_MORE_DATA;
-  std::memcpy(data, text.data(), text.size());
-  return ERROR_SUCCESS;
+  *size = needed;
+  return result;
 }
 
 ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {

@@ -20,15 +20,18 @@ std::string Utf8(const wchar_t* text, int length) {
   return narrow;
 }
 
+void SetTextOf(HWND window, const std::string& text) {
+  if (window != nullptr) SetWindowTextW(window, Wide(text).c_str());
+}
+
 std::string LongTemporaryFolder() {
-  wchar_t given[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathW(MAX_PATH + 1, given);
+  wchar_t folder[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return {};
-  wchar_t longForm[MAX_PATH + 1] = {};
-  const DWORD longLength = GetLongPathNameW(given, longForm, MAX_PATH + 1);
-  std::string folder = Utf8(longLength > 0 && longLength <= MAX_PATH ? longForm : given);
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  return folder;
+  // In place, and only where it fits; a folder that does not exist keeps the form given, which
+  // ends with a backslash as the long form does.
+  GetLongPathNameW(folder, folder, MAX_PATH + 1);
+  return Utf8(folder);
 }
 
 }  // namespace platform::win32

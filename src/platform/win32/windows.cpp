@@ -71,8 +71,7 @@ void SetWindowVisible(WindowNumber number, bool visible) {
 }
 
 void SetWindowTitle(WindowNumber number, const std::string& title) {
-  if (const HWND window = win32::WindowHandleOf(number))
-    SetWindowTextW(window, win32::Wide(title).c_str());
+  win32::SetTextOf(win32::WindowHandleOf(number), title);
 }
 
 void SetWindowTopMost(WindowNumber number, bool topMost) {
