@@ -37,7 +37,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The locales whose code pages the Wine tests start Wine in.
-for wanted in pl_PL; do
+for wanted in pl_PL ru_RU; do
   if ! locale -a 2>/dev/null | grep -qx "$wanted.utf8"; then
     $sudo localedef -i "$wanted" -f UTF-8 "$wanted.UTF-8"
   fi

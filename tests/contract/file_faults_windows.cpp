@@ -10,6 +10,7 @@
 
 #include "contract.h"
 #include "platform/files.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 #include "wine_host.h"
 
@@ -43,8 +44,8 @@ bool RunOnHost(const std::string& command) {
 }  // namespace
 
 bool HoldFileOpen(const std::string& path) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(platform::win32::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   Held().push_back(file);
   return true;
@@ -57,20 +58,22 @@ void ReleaseHeldFiles() {
 }
 
 bool MarkReadOnly(const std::string& path) {
-  return SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY) != 0;
+  return SetFileAttributesW(platform::win32::Wide(path).c_str(), FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 bool MakeFolderLink(const std::string& link, const std::string& target) {
-  // Wine's CreateSymbolicLinkA reports success and makes nothing: a Linux link does the job.
+  // Wine's CreateSymbolicLink reports success and makes nothing: a Linux link does the job.
   const std::string unixLink = UnixPath(link);
   const std::string unixTarget = UnixPath(target);
   if (!unixLink.empty() && !unixTarget.empty()) {
     if (!RunOnHost("ln -s " + Quoted(unixTarget) + " " + Quoted(unixLink))) return false;
     UnixLinks().push_back(unixLink);
-  } else if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+  } else if (!CreateSymbolicLinkW(platform::win32::Wide(link).c_str(),
+                                  platform::win32::Wide(target).c_str(),
+                                  SYMBOLIC_LINK_FLAG_DIRECTORY)) {
     return false;
   }
-  const DWORD attributes = GetFileAttributesA(link.c_str());
+  const DWORD attributes = GetFileAttributesW(platform::win32::Wide(link).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
@@ -78,7 +81,8 @@ bool MakeSecondName(const std::string& name, const std::string& existing) {
   const std::string unixName = UnixPath(name);
   const std::string unixExisting = UnixPath(existing);
   if (unixName.empty() || unixExisting.empty()) {
-    return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) != 0;
+    return CreateHardLinkW(platform::win32::Wide(name).c_str(),
+                           platform::win32::Wide(existing).c_str(), nullptr) != 0;
   }
   return RunOnHost("ln " + Quoted(unixExisting) + " " + Quoted(unixName));
 }

@@ -207,8 +207,9 @@ TEST_F(FilesFaultContract, AFullDiskStopsAWriteShortWithDiskFull) {
   contract::EndSpaceLimit(At("klein"));
 }
 
-// Windows refuses paths of 260 characters and more in its ANSI calls (MAX_PATH counts the
-// terminating zero); Wine takes one more, so the boundary itself stays untested here.
+// Paths of 260 letters and more are refused, as the ANSI calls of Windows refused them (MAX_PATH
+// counts the terminating zero), although the wide calls of Wine and of systems with long paths
+// enabled would take them; the boundary itself stays untested, as Wine took one more.
 TEST_F(FilesFaultContract, PathsTooLongForTheAnsiCallsAreRefused) {
   auto Path = [](std::size_t length) {
     std::string path = contract::ScratchFolder();

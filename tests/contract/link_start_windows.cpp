@@ -5,6 +5,7 @@
 #include "contract.h"
 #include "file_faults.h"
 #include "platform/files.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 #include "toolkit/shell_folders.h"
 
@@ -49,9 +50,15 @@ std::string StartNote(const std::string& path) {
   return {};
 }
 
-std::string Lower(std::string text) {
-  CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
-  return text;
+// The probe notes in the system's code page, as a program of the ANSI calls does: compared in
+// lower case, as UTF-16.
+std::wstring Lower(const std::string& text, UINT codePage = CP_UTF8) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                          static_cast<int>(wide.size()))));
+  CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return wide;
 }
 
 TEST(LinkStartContract, ALinkStartsItsTargetWithItsArgumentsInItsFolder) {
@@ -64,14 +71,14 @@ TEST(LinkStartContract, ALinkStartsItsTargetWithItsArgumentsInItsFolder) {
                                     "UnInstall", "", ""),
             1);
 
-  SHELLEXECUTEINFOA execute{};
+  SHELLEXECUTEINFOW execute{};
   execute.cbSize = sizeof(execute);
   execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-  execute.lpVerb = "open";
-  const std::string link = contract::ScratchFolder() + "Start.lnk";
+  execute.lpVerb = L"open";
+  const std::wstring link = platform::win32::Wide(contract::ScratchFolder() + "Start.lnk");
   execute.lpFile = link.c_str();
   execute.nShow = SW_SHOWNORMAL;
-  ASSERT_TRUE(ShellExecuteExA(&execute));
+  ASSERT_TRUE(ShellExecuteExW(&execute));
 
   const std::string note = StartNote(folder + "started.txt");
   ASSERT_FALSE(note.empty()) << "the target did not start";
@@ -79,9 +86,9 @@ TEST(LinkStartContract, ALinkStartsItsTargetWithItsArgumentsInItsFolder) {
   ASSERT_NE(tab, std::string::npos) << note;
   const std::string commandLine = note.substr(0, tab);
   const std::string workingFolder = note.substr(tab + 1, note.size() - tab - 3);
-  EXPECT_NE(Lower(commandLine).find(Lower("Größe.exe")), std::string::npos) << commandLine;
+  EXPECT_NE(Lower(commandLine, CP_ACP).find(Lower("Größe.exe")), std::wstring::npos) << commandLine;
   EXPECT_EQ(commandLine.substr(commandLine.size() - 10), " UnInstall") << commandLine;
-  EXPECT_EQ(Lower(workingFolder + "\\"), Lower(folder));
+  EXPECT_TRUE(Lower(workingFolder + "\\", CP_ACP) == Lower(folder)) << workingFolder;
   // The probe ends right after its note; its file can go once it has.
   for (int waited = 0; waited < 30000 && !RemoveFile(folder + "Größe.exe").Ok(); waited += 20)
     Sleep(20);

@@ -6,6 +6,7 @@
 
 #include "platform/win32/gui_state.h"
 #include "platform/win32/internal.h"
+#include "platform/win32/wide_text.h"
 
 #include <commctrl.h>
 
@@ -49,9 +50,9 @@ WindowFacts FactsOf(platform::WindowNumber window) {
   WindowFacts facts;
   const HWND handle = platform::win32::WindowHandleOf(window);
   if (handle == nullptr) return facts;
-  char title[512] = {};
-  GetWindowTextA(handle, title, sizeof(title));
-  facts.title = title;
+  wchar_t title[512] = {};
+  GetWindowTextW(handle, title, 512);
+  facts.title = platform::win32::Utf8(title);
   facts.visible = IsWindowVisible(handle);
   facts.topMost = (GetWindowLongPtrA(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   facts.owner = platform::win32::NumberOfWindow(GetWindow(handle, GW_OWNER));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/wide_text.h"
@@ -13,12 +14,23 @@ namespace {
 using win32::Utf8;
 using win32::Wide;
 
+// The wide calls take longer paths than the ANSI calls did (under Wine, and wherever long paths
+// are enabled); the programs keep to MAX_PATH, so that a path means the same on every system.
+constexpr FileError kTooLong = ERROR_FILENAME_EXCED_RANGE;
+bool Fits(const std::string& path) {
+  return LetterCount(path) < MAX_PATH;
+}
+
 HANDLE Handle(const FileHandle& file) {
   return reinterpret_cast<HANDLE>(file.handle);
 }
 
 FileHandle Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
   FileHandle file;
+  if (!Fits(path)) {
+    file.error = kTooLong;
+    return file;
+  }
   HANDLE handle = CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
@@ -35,11 +47,12 @@ FileStatus StatusOf(BOOL succeeded) {
 }
 
 DWORD AttributesOf(const std::string& path) {
-  return GetFileAttributesW(Wide(path).c_str());
+  return Fits(path) ? GetFileAttributesW(Wide(path).c_str()) : INVALID_FILE_ATTRIBUTES;
 }
 
 // The first entry of a folder, whose path may end with a backslash or not.
 win32::FileSearch SearchFolder(const std::string& folder, WIN32_FIND_DATAW& entry) {
+  if (!Fits(folder)) return {};
   const bool ended = !folder.empty() && folder.back() == '\\';
   return win32::FileSearch(FindFirstFileW(Wide(folder + (ended ? "*" : "\\*")).c_str(), &entry));
 }
@@ -64,13 +77,16 @@ bool IsPlainFolder(const std::string& path) {
 
 std::int64_t FileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return -1;
+  if (!Fits(path) || !GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+    return -1;
+  }
   if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return -1;
   return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 FileStatus MakeFolder(const std::string& path) {
-  return StatusOf(CreateDirectoryW(Wide(path).c_str(), nullptr));
+  return Fits(path) ? StatusOf(CreateDirectoryW(Wide(path).c_str(), nullptr))
+                    : FileStatus{kTooLong};
 }
 
 bool CanListFolder(const std::string& path) {
@@ -91,7 +107,7 @@ std::vector<std::string> ListFolder(const std::string& path) {
 }
 
 FileStatus RemoveFile(const std::string& path) {
-  return StatusOf(DeleteFileW(Wide(path).c_str()));
+  return Fits(path) ? StatusOf(DeleteFileW(Wide(path).c_str())) : FileStatus{kTooLong};
 }
 
 namespace {
@@ -192,6 +208,7 @@ FileHandle CreateNewFile(const std::string& path) {
 
 FileStatus ReplaceByMove(const std::string& from, const std::string& to) {
   // Without MOVEFILE_COPY_ALLOWED: a copy would write into whatever the name leads to.
+  if (!Fits(from) || !Fits(to)) return {kTooLong};
   return StatusOf(MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 

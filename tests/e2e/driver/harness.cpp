@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <map>
 
-
 namespace e2e {
 
 namespace {
@@ -229,9 +228,9 @@ HWND WaitForWindow(const std::string& title, int milliseconds, DWORD processId) 
 }
 
 std::string TitleOf(HWND window) {
-  char title[512] = {};
-  GetWindowTextA(window, title, sizeof(title));
-  return title;
+  wchar_t title[512] = {};
+  GetWindowTextW(window, title, 512);
+  return DriverText(title);
 }
 
 HWND FindWindowByTitleStart(DWORD processId, const std::string& titleStart) {
@@ -261,17 +260,36 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-std::string TextOf(HWND window) {
+std::wstring WideTextOf(HWND window) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
     return {};
   }
-  std::string text(length + 1, '\0');
+  std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                       SMTO_ABORTIFHUNG, 2000, &copied);
   text.resize(copied);
   return text;
+}
+
+std::string TextOf(HWND window) {
+  return DriverText(WideTextOf(window).c_str());
+}
+
+std::string DriverText(const wchar_t* text) {
+  for (const UINT codePage : {1252u, static_cast<UINT>(CP_ACP)}) {
+    BOOL lost = FALSE;
+    const int size =
+        WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text, -1, nullptr, 0, nullptr, &lost);
+    if (size <= 0 || (lost && codePage == 1252)) continue;
+    std::string spelled(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text, -1, spelled.data(), size, nullptr,
+                        nullptr);
+    spelled.resize(static_cast<std::size_t>(size - 1));
+    return spelled;
+  }
+  return {};
 }
 
 HWND FindControl(HWND window, const std::string& className, const std::string& text) {
@@ -552,7 +570,21 @@ bool PicturesWanted() {
   return !PictureFolder().empty();
 }
 
+std::map<std::string, std::wstring>& SeenTexts() {
+  static std::map<std::string, std::wstring> texts;
+  return texts;
+}
+
+std::wstring SeenTextsOf(const std::string& name) {
+  const auto seen = SeenTexts().find(name);
+  return seen == SeenTexts().end() ? std::wstring() : seen->second;
+}
+
 void SavePicture(HWND window, const std::string& name) {
+  std::wstring& texts = SeenTexts()[name];
+  texts = WideTextOf(window);
+  for (HWND child : Descendants(window))
+    texts += L"\n" + WideTextOf(child);
   const std::string folder = PictureFolder();
   if (folder.empty()) return;
   RECT frame{};

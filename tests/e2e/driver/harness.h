@@ -69,6 +69,12 @@ bool WaitForWindowGone(const std::string& title, int milliseconds);
 std::vector<HWND> Descendants(HWND window);
 std::string ClassOf(HWND window);
 std::string TextOf(HWND window);
+// The text as a Unicode program or a screen reader reads it.
+std::wstring WideTextOf(HWND window);
+// A text read through the wide calls, spelt as the driver spells its texts: in code page 1252,
+// as its literals are, or in the system's code page where 1252 lacks a letter (the names the
+// scenarios make in that code page), so that the scenarios read the same under every locale.
+std::string DriverText(const wchar_t* text);
 // The first descendant of a class (case-insensitive) with exactly that text.
 HWND FindControl(HWND window, const std::string& className, const std::string& text);
 // The same, waiting for it to appear: a window's page may be built after the window is shown.
@@ -144,6 +150,9 @@ bool PicturesWanted();
 // When pictures are wanted: saves what the screen shows of the window, its frame included, as
 // NAME.bmp in that folder, once the picture has stopped changing (or after a few seconds).
 void SavePicture(HWND window, const std::string& name);
+// The texts of the window last saved under that name and of its controls, as WideTextOf reads
+// them when the window is saved (pictures wanted or not), one to a line; empty when none was.
+std::wstring SeenTextsOf(const std::string& name);
 
 // ---- Implementation of the template -----------------------------------------------------
 

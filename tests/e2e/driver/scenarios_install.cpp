@@ -147,7 +147,7 @@ E2E_SCENARIO(licence_window_is_left_with_the_keyboard) {
   HWND accept = e2e::WaitForControl(licence, "Button", "Akzeptieren");
   HWND text = nullptr;
   for (HWND control : e2e::Descendants(licence)) {
-    if (e2e::ClassOf(control) == "RichEdit20A") text = control;
+    if (e2e::ClassOf(control).rfind("RichEdit20", 0) == 0) text = control;
   }
   if (!e2e::Check(text != nullptr && accept != nullptr, "the agreement's text and Akzeptieren") ||
       !TabTo(licence, text) || !TabTo(licence, accept)) {

@@ -122,6 +122,48 @@ E2E_SCENARIO(polish_folder_from_tree_to_links) {
   CheckNothingLeft(folder);
 }
 
+// A Russian system (code page 1251), whose ANSI calls would show "wählen" as "wдhlen": every
+// window shows the German texts as written, read as a screen reader or any Unicode program reads
+// them, and a folder with a Cyrillic name takes the installation, its links and the removal.
+E2E_SCENARIO(russian_system_shows_german_texts_and_takes_a_cyrillic_folder) {
+  if (!e2e::CheckEqual(GetACP(), 1251u, "the system's code page")) return;
+  const std::string name =
+      e2e::DriverText(L"\x041F\x0440\x043E\x0433\x0440\x0430\x043C\x043C\x044B");
+  const std::string base = "C:\\" + name + "\\";
+  const std::string folder = base + "QVDLumorak\\";
+  if (!e2e::Check(e2e::MakeFolders(base), "the folder is made")) return;
+  e2e::Process setup;
+  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
+  if (dialog == nullptr) return;
+  e2e::SavePicture(dialog, "target_dialog");
+  HWND tree = FolderTreeOf(dialog);
+  if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
+      !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||
+      !WaitForFolderField(dialog, name + "\\")) {
+    return;
+  }
+  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
+  AnswerBox("ORDNER?", setup.id, Yes());
+  AnswerStartQuestion(setup, false);
+  CheckInstalled({folder, true, true});
+  StartFromEachLink(folder);
+  RemoveThroughTheSetup(context, folder);
+  CheckNothingLeft(folder);
+
+  const std::pair<const char*, const wchar_t*> shown[] = {
+      {"wizard", L"Bitte eine Option w\x00E4hlen ..."},
+      {"licence",
+       L"JEDE GEW\x00C4HRLEISTUNG F\x00DCR SCH\x00C4"
+       L"DEN"},
+      {"target_dialog", L"Installationspfad ausw\x00E4hlen ..."},
+      {"start_question", L"f\x00FCr die Einstellungen, ansonsten"},
+  };
+  for (const auto& [window, text] : shown) {
+    e2e::Check(e2e::SeenTextsOf(window).find(text) != std::wstring::npos,
+               std::string("the ") + window + " shows its German text as written");
+  }
+}
+
 // The record names a folder without the program: the moved-program box, nothing started.
 E2E_SCENARIO(removal_of_a_moved_program_is_refused) {
   e2e::WriteRegistryText(HKEY_LOCAL_MACHINE, kRecordKey, "Version", "V001.001.018");

@@ -68,18 +68,18 @@ struct RemoteBuffer {
 
 std::string EntryText(const RemoteBuffer& remote, HWND tree, HTREEITEM item) {
   constexpr std::size_t kTextOffset = 512;
-  TVITEMA entry{};
+  TVITEMW entry{};
   entry.mask = TVIF_TEXT | TVIF_HANDLE;
   entry.hItem = item;
-  entry.pszText = remote.memory + kTextOffset;
+  entry.pszText = reinterpret_cast<wchar_t*>(remote.memory + kTextOffset);
   entry.cchTextMax = MAX_PATH;
-  const char nothing = '\0';
-  remote.Put(&nothing, 1, kTextOffset);
+  const wchar_t nothing = L'\0';
+  remote.Put(&nothing, sizeof(nothing), kTextOffset);
   remote.Put(&entry, sizeof(entry));
-  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote.memory));
-  char text[MAX_PATH + 1] = {};
-  remote.Get(text, MAX_PATH, kTextOffset);
-  return text;
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote.memory));
+  wchar_t text[MAX_PATH + 1] = {};
+  remote.Get(text, MAX_PATH * sizeof(wchar_t), kTextOffset);
+  return e2e::DriverText(text);
 }
 
 HTREEITEM NextEntry(HWND tree, HTREEITEM item, WPARAM relation) {
@@ -181,16 +181,19 @@ std::vector<std::string> LinkPlaces() {
 
 }  // namespace
 
+// The system's own buttons carry the words of its language: German, English, Polish, Russian.
 const std::vector<std::string>& Yes() {
-  static const std::vector<std::string> answer = {"Ja", "Yes", "Tak"};
+  static const std::vector<std::string> answer = {"Ja", "Yes", "Tak",
+                                                  e2e::DriverText(L"\x0414\x0430")};
   return answer;
 }
 const std::vector<std::string>& No() {
-  static const std::vector<std::string> answer = {"Nein", "No", "Nie"};
+  static const std::vector<std::string> answer = {"Nein", "No", "Nie",
+                                                  e2e::DriverText(L"\x041D\x0435\x0442")};
   return answer;
 }
 const std::vector<std::string>& Ok() {
-  static const std::vector<std::string> answer = {"OK"};
+  static const std::vector<std::string> answer = {"OK", e2e::DriverText(L"\x041E\x041A")};
   return answer;
 }
 
