@@ -265,7 +265,9 @@ std::wstring WideTextOf(HWND window) {
   if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
     return {};
   }
-  std::wstring text(length + 1, L'\0');
+  // Twice the length: a rich-text box counts its paragraph ends as one character and gives them
+  // as two.
+  std::wstring text(2 * length + 1, L'\0');
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                       SMTO_ABORTIFHUNG, 2000, &copied);

@@ -150,11 +150,12 @@ E2E_SCENARIO(russian_system_shows_german_texts_and_takes_a_cyrillic_folder) {
   RemoveThroughTheSetup(context, folder);
   CheckNothingLeft(folder);
 
+  // Single words of the agreement: its lines are justified with runs of blanks.
   const std::pair<const char*, const wchar_t*> shown[] = {
       {"wizard", L"Bitte eine Option w\x00E4hlen ..."},
-      {"licence",
-       L"JEDE GEW\x00C4HRLEISTUNG F\x00DCR SCH\x00C4"
-       L"DEN"},
+      {"licence", L"Bei Problemen und W\x00FCnschen wenden Sie"},
+      {"licence", L"GEW\x00C4HRLEISTUNG"},
+      {"licence", L"REGISTRY-EINTR\x00C4GE"},
       {"target_dialog", L"Installationspfad ausw\x00E4hlen ..."},
       {"start_question", L"f\x00FCr die Einstellungen, ansonsten"},
   };
