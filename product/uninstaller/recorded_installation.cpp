@@ -39,10 +39,11 @@ RecordedInstallation ReadInstallationRecord() {
     return recorded;
   }
   recorded.exists = true;
-  recorded.folder = ReadFolderValue(record.get(), "RunPath");
-  if (recorded.folder.empty()) recorded.folder = ReadFolderValue(record.get(), "SetPath");
-  recorded.facts.fileDate = ReadText(record.get(), "Filedat");
-  recorded.facts.fileDigest = ReadText(record.get(), "Filelen");
+  recorded.folder = ReadFolderValue(record.get(), product::kValueRunPath);
+  if (recorded.folder.empty())
+    recorded.folder = ReadFolderValue(record.get(), product::kValueSetPath);
+  recorded.facts.fileDate = ReadText(record.get(), product::kValueFileDate);
+  recorded.facts.fileDigest = ReadText(record.get(), product::kValueFileDigest);
   return recorded;
 }
 

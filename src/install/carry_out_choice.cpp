@@ -68,10 +68,7 @@ std::int32_t AskToInstallAnew() {
 // Only the user's own desktop; without one there is nothing to look at.
 int DesktopLinkPresent() {
   // An empty folder gives -1, which is no link.
-  return toolkit::FileExistsIn(toolkit::UserDesktopFolder(),
-                               std::string(driver::ProductIdentity::name) + ".lnk") == 1
-             ? 1
-             : 0;
+  return toolkit::FileExistsIn(toolkit::UserDesktopFolder(), product::kMainLink) == 1 ? 1 : 0;
 }
 
 std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
@@ -113,7 +110,7 @@ std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
   const std::string program = recorded + driver::ProductIdentity::mainProgramFile;
   if (platform::QueryPath(program) == platform::PathKind::File &&
       HoldsProductFolderName(recorded)) {
-    platform::StartProgram(program, "UnInstall", recorded);
+    platform::StartProgram(program, product::kWordUninstall, recorded);
     driver::EndSetup();
   }
   PendingMessage() =

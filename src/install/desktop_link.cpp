@@ -11,16 +11,15 @@ using driver::ProductIdentity;
 
 // Removes the product's link from a desktop folder; a folder that was not found holds none.
 bool RemoveOldLink(const std::string& desktop) {
-  const std::string linkFile = std::string(ProductIdentity::name) + ".lnk";
-  if (desktop.empty() || toolkit::FileExistsIn(desktop, linkFile) != 1) return false;
-  platform::RemoveFile(desktop + linkFile);
+  if (desktop.empty() || toolkit::FileExistsIn(desktop, product::kMainLink) != 1) return false;
+  platform::RemoveFile(desktop + product::kMainLink);
   return true;
 }
 
 bool MakeLink(const std::string& desktop, const std::string& targetFolder) {
   if (desktop.empty()) return false;
   const std::string program = targetFolder + ProductIdentity::mainProgramFile;
-  return toolkit::CreateShortcut(program, desktop + ProductIdentity::name, "", targetFolder,
+  return toolkit::CreateShortcut(program, desktop + product::kMainLink, "", targetFolder,
                                  program) == 1;
 }
 

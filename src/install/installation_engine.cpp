@@ -191,7 +191,7 @@ void CopyUninstaller(const InstallationRun& run) {
   PendingMessage() = kStartQuestion;
   driver::RemoveIntroPictures();
   if (driver::Setup().autoUpdateMode == 1) {
-    platform::StartProgram(program, "StartFromUpDater_Succesfull", run.targetFolder);
+    platform::StartProgram(program, product::kWordUpdateSucceeded, run.targetFolder);
     driver::EndSetup();
   }
   const int answer = ShowMessageWindow(
@@ -203,7 +203,8 @@ void CopyUninstaller(const InstallationRun& run) {
     const bool newInstallation =
         choice == wizard::Install || choice == wizard::InstallWithDesktopLink ||
         choice == wizard::InstallWithFileType || choice == wizard::InstallWithBoth;
-    platform::StartProgram(program, newInstallation ? "newinstall" : "", run.targetFolder);
+    platform::StartProgram(program, newInstallation ? product::kWordNewInstall : "",
+                           run.targetFolder);
   }
   driver::EndSetup();
 }

@@ -41,7 +41,7 @@ bool MakeLink(const ShellPlaces& places, const std::string& target, const std::s
 
 std::string ProductMenuFolder(const std::string& programsFolder) {
   if (programsFolder.empty()) return {};
-  return programsFolder + ProductIdentity::name + "\\";
+  return programsFolder + product::kMenuFolder + "\\";
 }
 
 void RemoveProductMenuFolder(const std::string& programsFolder) {
@@ -56,7 +56,7 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   }
   const std::string program = places.targetFolder + ProductIdentity::mainProgramFile;
   if (IsWindowsXpOrLater()) {
-    if (!MakeLink(places, program, places.programsBase, ProductIdentity::name, "", program)) {
+    if (!MakeLink(places, program, places.programsBase, product::kMainLink, "", program)) {
       ReportFailure("nicht erstellt werden (3).");
       return false;
     }
@@ -73,10 +73,10 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   }
   const std::string help = places.targetFolder + ProductIdentity::helpFile;
   const std::string& folder = places.commonMenuFolder;
-  MakeLink(places, program, folder, ProductIdentity::name, "", program);
-  MakeLink(places, program, folder, "UnInstall", "UnInstall",
+  MakeLink(places, program, folder, product::kMainLink, "", program);
+  MakeLink(places, program, folder, product::kUninstallLink, product::kWordUninstall,
            places.temporaryFolder + ProductIdentity::uninstallerFile);
-  MakeLink(places, help, folder, "Hilfe (F1)", "", help);
+  MakeLink(places, help, folder, product::kHelpLink, "", help);
   ShowSuccess(progress);
   return true;
 }

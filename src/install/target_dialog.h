@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "product/common/product_facts.h"
+
 namespace install {
 
-// The product's own folder below the folder the user picks.
-inline constexpr const char* kProductFolderName = "QVDLumorak\\";
+// The product's own folder below the folder the user picks, as the fields show it.
+inline constexpr auto kProductFolderPath = product::Join(product::kInstallFolder, "\\");
+inline constexpr const char* kProductFolderName = kProductFolderPath.text;
 
 // The three display fields for a folder selected in the tree, and whether "OK" may be pressed.
 struct TargetFields {
