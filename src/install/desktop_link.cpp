@@ -32,12 +32,7 @@ int ReplaceDesktopLink(const std::string& targetFolder, int createDesktopLink,
   if (RemoveOldLink(common) || RemoveOldLink(user)) createDesktopLink = 1;
   if (createDesktopLink != 1) return createDesktopLink;
 
-  static constexpr ProgressState kCreatingLink{.overall = 98,
-                                               .fileBar = 0,
-                                               .percent = 98,
-                                               .status = "Desktop Icon erstellen ...",
-                                               .pause = 200};
-  ShowProgress(progress, kCreatingLink);
+  ShowProgress(progress, ProgressStep::CreatingDesktopLink);
   if (!MakeLink(common, targetFolder)) MakeLink(user, targetFolder);
   return createDesktopLink;
 }

@@ -15,21 +15,11 @@ constexpr auto kShellKey = product::Join(product::kProgramId, "\\shell");
 constexpr auto kOpenKey = product::Join(kShellKey.text, "\\open");
 constexpr auto kCommandKey = product::Join(kOpenKey.text, "\\command");
 
-void ShowRegistered(const ProgressWindow& progress, const char* status) {
-  ShowProgress(progress,
-               {.overall = 99, .fileBar = 100, .percent = 99, .status = status, .pause = 200});
-}
-
 }  // namespace
 
 void RegisterDocumentFileType(const std::string& targetFolder, int registerFileType,
                               const ProgressWindow& progress) {
-  static constexpr ProgressState kRegistering{.overall = 98,
-                                              .fileBar = 0,
-                                              .percent = 98,
-                                              .status = "Dateityp *.lmk registrieren ...",
-                                              .pause = 200};
-  ShowProgress(progress, kRegistering);
+  ShowProgress(progress, ProgressStep::RegisteringFileType);
 
   const char* const keys[] = {product::kProgramId, kShellKey.text, kOpenKey.text, kCommandKey.text};
   for (const char* key : keys)
@@ -43,13 +33,13 @@ void RegisterDocumentFileType(const std::string& targetFolder, int registerFileT
 
   // An extension that some program owns already is left to it.
   if (toolkit::RegistryKeyExists(HKEY_CLASSES_ROOT, kExtension) == 1) {
-    ShowRegistered(progress, "Dateityp *.lmk ist bereits registriert ...");
+    ShowProgress(progress, ProgressStep::FileTypeAlreadyRegistered);
     return;
   }
   toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, kExtension);
   for (const product::NamedText& value : product::kExtensionValues)
     toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, value.name, value.text);
-  ShowRegistered(progress, "Dateityp *.lmk ist registriert ...");
+  ShowProgress(progress, ProgressStep::FileTypeRegistered);
 }
 
 }  // namespace install

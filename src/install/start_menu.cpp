@@ -18,12 +18,6 @@ void ReportFailure(const char* detail) {
   ShowAbortMessage(1);
 }
 
-void ShowSuccess(const ProgressWindow& progress) {
-  static constexpr ProgressState kCreated{
-      .overall = 35, .percent = 35, .status = "Startmenüeinträge erstellt ...", .pause = 200};
-  ShowProgress(progress, kCreated);
-}
-
 // The folder without its trailing separators, as the folder call wants it.
 std::string WithoutTrailingSeparators(std::string folder) {
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
@@ -60,7 +54,7 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
       ReportFailure("nicht erstellt werden (3).");
       return false;
     }
-    ShowSuccess(progress);
+    ShowProgress(progress, ProgressStep::MenuEntriesCreated);
     return true;
   }
 
@@ -77,7 +71,7 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   MakeLink(places, program, folder, product::kUninstallLink, product::kWordUninstall,
            places.temporaryFolder + ProductIdentity::uninstallerFile);
   MakeLink(places, help, folder, product::kHelpLink, "", help);
-  ShowSuccess(progress);
+  ShowProgress(progress, ProgressStep::MenuEntriesCreated);
   return true;
 }
 
