@@ -14,6 +14,11 @@ struct ProgressWindow {
   platform::ControlId statusLine = 0;
 };
 
+// The window's controls in the order they are made, by which a reader of the window finds them.
+namespace progress_controls {
+enum Row { kOverallBar, kFileBar, kStatusLine, kCount };
+}
+
 // Centred, title bar without system menu, owned by the wizard's main window, controls in the
 // wizard's base font, with the title and status it has before the first step. False when the
 // window cannot be opened.

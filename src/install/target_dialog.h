@@ -22,6 +22,25 @@ struct TargetFields {
 };
 TargetFields FieldsForSelection(const std::string& selectedFolder);
 
+// The dialog's rows in the order its controls are made, by which a reader of the dialog finds
+// them.
+namespace target_controls {
+enum Row {
+  kTree,
+  kDriveLabel,
+  kDrive,
+  kFolderLabel,
+  kFolder,
+  kOwnLabel,
+  kOwn,
+  kDesktopBox,
+  kFileTypeBox,
+  kOk,
+  kCancel,
+  kCount
+};
+}  // namespace target_controls
+
 struct TargetChoice {
   std::string targetFolder;  // drive + folder + own folder
   std::string ownFolder;

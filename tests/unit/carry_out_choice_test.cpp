@@ -8,8 +8,10 @@
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "install/messages.h"
+#include "install/target_dialog.h"
 #include "installation_fixture.h"
 #include "platform/files.h"
+#include "row_controls.h"
 #include "toolkit/registry_access.h"
 #include "toolkit/resource_numbers.h"
 #include "wizard_user.h"
@@ -47,18 +49,14 @@ std::ostream& operator<<(std::ostream& out, const Fields& f) {
 }
 
 Fields ShownFields() {
-  std::vector<const headless::ControlRecord*> fields;
-  for (platform::ControlId id : headless::ControlsOf(numbers::kTargetDialog)) {
-    const headless::ControlRecord* control = headless::Control(id);
-    if (control->layout.kind == ControlKind::Label && control->layout.x == 100) {
-      fields.push_back(control);
-    }
-  }
-  EXPECT_EQ(fields.size(), 3u);
-  if (fields.size() != 3) return {};
-  std::sort(fields.begin(), fields.end(),
-            [](auto* a, auto* b) { return a->layout.y < b->layout.y; });
-  return {fields[0]->text, fields[1]->text, fields[2]->text,
+  namespace row = install::target_controls;
+  const auto text = [](int field) {
+    const headless::ControlRecord* control =
+        headless::Control(fixture::RowControl(numbers::kTargetDialog, field));
+    EXPECT_NE(control, nullptr) << "no control in row " << field;
+    return control == nullptr ? std::string() : control->text;
+  };
+  return {text(row::kDrive), text(row::kFolder), text(row::kOwn),
           headless::Control(InDialog(ControlKind::Button, "OK"))->enabled};
 }
 

@@ -102,7 +102,7 @@ E2E_SCENARIO(temporary_folder_outside_the_code_page) {
 // A Polish system (code page 1250) and a folder named with letters that code page 1252 lacks,
 // chosen in the tree: the record, the files, both links and the open command name that folder,
 // the program starts from each link, and the removal leaves nothing.
-E2E_SCENARIO(polish_folder_from_tree_to_links) {
+E2E_SCENARIO_IN_LOCALE(polish_folder_from_tree_to_links, "pl_PL.UTF-8") {
   if (!e2e::CheckEqual(GetACP(), 1250u, "the system's code page")) return;
   const std::wstring wideName = L"Za\x017C\x00F3\x0142\x0107";  // "Zażółć"
   std::string name(16, '\0');
