@@ -32,7 +32,7 @@ void CopyMainProgram(benchmark::State& state) {
     // is there from an earlier run, so that the stand-in's memory is not what is measured.
     state.PauseTiming();
     headless::Reset();
-    install::OpenProgressWindow("Installationsfortschritt ...", "", progress);
+    install::OpenProgressWindow(progress);
     platform::WriteWholeFile("C:\\qvdlumorak.exe", bytes);
     state.ResumeTiming();
     platform::FileHandle file = platform::CreateFileForWriting("C:\\qvdlumorak.exe");

@@ -22,9 +22,12 @@ bool SameValueName(const std::string& a, const std::string& b) {
 }  // namespace
 
 const std::vector<TextValue>& SetupExtensionValues() {
-  static const std::vector<TextValue> values = {{"", product::kProgramId},
-                                                {"Content Type", "text/plain"},
-                                                {"PerceivedType", "qvd-lumo-data-file"}};
+  static const std::vector<TextValue> values = [] {
+    std::vector<TextValue> made;
+    for (const product::NamedText& value : product::kExtensionValues)
+      made.push_back({value.name, value.text});
+    return made;
+  }();
   return values;
 }
 

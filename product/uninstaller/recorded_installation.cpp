@@ -13,19 +13,19 @@ namespace {
 
 // A text value; empty when missing, of another kind or longer than any path. It ends at the
 // first NUL, whether or not one was stored.
-std::string ReadText(HKEY key, const wchar_t* name) {
+std::string ReadText(HKEY key, const char* name) {
   wchar_t text[MAX_PATH + 2] = {};
   DWORD type = 0;
   DWORD size = MAX_PATH * sizeof(wchar_t);
-  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
-          ERROR_SUCCESS ||
+  if (RegQueryValueExW(key, platform::win32::Wide(name).c_str(), nullptr, &type,
+                       reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS ||
       type != REG_SZ) {
     return {};
   }
   return platform::win32::Utf8(text, static_cast<int>(product::StoredTextLength(text, size)));
 }
 
-std::string ReadFolderValue(HKEY key, const wchar_t* name) {
+std::string ReadFolderValue(HKEY key, const char* name) {
   std::string folder = ReadText(key, name);
   if (folder.empty()) return {};
   if (folder.back() != '\\') folder += '\\';
@@ -42,10 +42,11 @@ RecordedInstallation ReadInstallationRecord() {
     return recorded;
   }
   recorded.exists = true;
-  recorded.folder = ReadFolderValue(record.get(), L"RunPath");
-  if (recorded.folder.empty()) recorded.folder = ReadFolderValue(record.get(), L"SetPath");
-  recorded.facts.fileDate = ReadText(record.get(), L"Filedat");
-  recorded.facts.fileDigest = ReadText(record.get(), L"Filelen");
+  recorded.folder = ReadFolderValue(record.get(), product::kValueRunPath);
+  if (recorded.folder.empty())
+    recorded.folder = ReadFolderValue(record.get(), product::kValueSetPath);
+  recorded.facts.fileDate = ReadText(record.get(), product::kValueFileDate);
+  recorded.facts.fileDigest = ReadText(record.get(), product::kValueFileDigest);
   return recorded;
 }
 

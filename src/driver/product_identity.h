@@ -3,8 +3,6 @@
 // shows.
 #pragma once
 
-#include <cstddef>
-
 #include "product/common/product_facts.h"
 
 namespace driver {
@@ -24,23 +22,10 @@ struct ProductIdentity {
   static constexpr const char* rightsYears = "2007 - 2012";
 };
 
-// A registry path as the setup's registry calls are given it: with a trailing backslash.
-template <std::size_t Size>
-struct KeyPath {
-  char text[Size + 1];
-};
-template <std::size_t Size>
-constexpr KeyPath<Size> WithTrailingBackslash(const char (&key)[Size]) {
-  KeyPath<Size> path{};
-  for (std::size_t i = 0; i + 1 < Size; ++i)
-    path.text[i] = key[i];
-  path.text[Size - 1] = '\\';
-  return path;
-}
-
-// The installation record: HKEY_LOCAL_MACHINE, below the maker's key.
-inline constexpr auto kMakerKeyPath = WithTrailingBackslash(product::kMakerKey);
-inline constexpr auto kRecordKeyPath = WithTrailingBackslash(product::kRecordKey);
+// The installation record: HKEY_LOCAL_MACHINE, below the maker's key, as the setup's registry
+// calls are given keys: with a trailing backslash.
+inline constexpr auto kMakerKeyPath = product::Join(product::kMakerKey, "\\");
+inline constexpr auto kRecordKeyPath = product::Join(product::kRecordKey, "\\");
 inline constexpr const char* kMakerKey = kMakerKeyPath.text;
 inline constexpr const char* kRecordKey = kRecordKeyPath.text;
 

@@ -29,7 +29,7 @@ void InitialiseSettings() {
   state.baseFontName = "Arial";
   state.dpiScale = toolkit::DisplayScale(toolkit::ScreenPixelsPerInch());
   state.recordedFolder = platform::UpperCase(
-      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, "SetPath"));
+      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, product::kValueSetPath));
 
   platform::WindowSpec anchor;
   anchor.innerWidth = 10;

@@ -36,11 +36,11 @@ std::int32_t VersionNumberFromText(const std::string& text) {
 void ReadInstalledVersion() {
   SetupState& state = Setup();
   const std::string installed =
-      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, "Version");
+      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, product::kValueVersion);
   state.ownVersionNumber = VersionNumberFromText(ProductIdentity::versionText);
   state.installedVersionNumber = VersionNumberFromText(installed);
-  state.installedVersionDate =
-      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, "Versdat");
+  state.installedVersionDate = toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey,
+                                                         product::kValueVersionDate);
 }
 
 }  // namespace driver

@@ -24,6 +24,13 @@ constexpr const char* kCouldNotCreate =
     "erstellt werden. Stellen Sie sicher, das\r"
     "Sie Administrationsberechtigt sind.";
 
+constexpr const char* kProgramMoved =
+    "Das Programm wurde verschoben und kann nicht auf diesem\r"
+    "Weg entfernt werden. Starten Sie das Programm an seinem\r"
+    "aktuellen Ort oder verschieben Sie es an seinen Ursprung.\r"
+    "Das Programm muß sich außerdem in seinem Stammordner\r"
+    "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
+
 const std::string& RecordedFolder() {
   return driver::Setup().recordedFolder;
 }
@@ -33,8 +40,8 @@ bool HoldsProductFolderName(const std::string& folder) {
          std::string::npos;
 }
 
-std::int32_t InstallAnew(std::int32_t installChoice) {
-  const TargetChoice choice = RunTargetDialog(installChoice);
+ChoiceDecision InstallAnew(std::int32_t installChoice) {
+  TargetChoice choice = RunTargetDialog(installChoice);
   if (!platform::CanListFolder(choice.targetFolder)) {
     PendingMessage() = "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?";
     if (!AskAboutFolder()) LeaveSetup();
@@ -44,8 +51,8 @@ std::int32_t InstallAnew(std::int32_t installChoice) {
       LeaveSetup();
     }
   }
-  RunInstallation(choice.targetFolder, choice.createDesktopLink, installChoice,
-                  choice.registerFileType);
+  return {ChoiceAction::RunEngine, std::move(choice.targetFolder), choice.createDesktopLink,
+          installChoice, choice.registerFileType};
 }
 
 // The first lines of both questions about a recorded folder in the wrong place.
@@ -57,24 +64,21 @@ void StartWrongPlaceQuestion() {
       "- repariert\r\r";
 }
 
-std::int32_t AskToInstallAnew() {
+ChoiceDecision AskToInstallAnew() {
   PendingMessage() +=
       "Abhilfe: Neuinstallation\r\r"
       "Wollen Sie jetzt neu installieren?";
   if (!AskAboutFolder()) LeaveSetup();
-  return kReinstallRequested;
+  return {.action = ChoiceAction::InstallAnew};
 }
 
 // Only the user's own desktop; without one there is nothing to look at.
 int DesktopLinkPresent() {
   // An empty folder gives -1, which is no link.
-  return toolkit::FileExistsIn(toolkit::UserDesktopFolder(),
-                               std::string(driver::ProductIdentity::name) + ".lnk") == 1
-             ? 1
-             : 0;
+  return toolkit::FileExistsIn(toolkit::UserDesktopFolder(), product::kMainLink) == 1 ? 1 : 0;
 }
 
-std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
+ChoiceDecision WorkOnRecordedInstallation(std::int32_t installChoice) {
   const std::string& recorded = RecordedFolder();
   if (!HoldsProductFolderName(recorded)) {
     StartWrongPlaceQuestion();
@@ -90,7 +94,7 @@ std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
     PendingMessage() += "werden, weil der Pfad auf einen falschen Ort verweist\r\r";
     return AskToInstallAnew();
   }
-  const std::string target = base + productFolder;
+  std::string target = base + productFolder;
   if (!platform::CanListFolder(target)) {
     PendingMessage() =
         "Das Verzeichnis exisitiert nicht,\r"
@@ -104,31 +108,22 @@ std::int32_t WorkOnRecordedInstallation(std::int32_t installChoice) {
     }
   }
   // An update or repair leaves the document file type as it was registered.
-  RunInstallation(target, desktop, installChoice, 0);
+  return {ChoiceAction::RunEngine, std::move(target), desktop, installChoice, 0};
 }
 
-[[noreturn]] void HandRemovalOver() {
-  driver::RemoveIntroPictures();
+ChoiceDecision DecideRemoval() {
   const std::string& recorded = RecordedFolder();
   const std::string program = recorded + driver::ProductIdentity::mainProgramFile;
   if (platform::QueryPath(program) == platform::PathKind::File &&
       HoldsProductFolderName(recorded)) {
-    platform::StartProgram(program, "UnInstall", recorded);
-    driver::EndSetup();
+    return {ChoiceAction::HandRemovalOver, recorded};
   }
-  PendingMessage() =
-      "Das Programm wurde verschoben und kann nicht auf diesem\r"
-      "Weg entfernt werden. Starten Sie das Programm an seinem\r"
-      "aktuellen Ort oder verschieben Sie es an seinen Ursprung.\r"
-      "Das Programm muß sich außerdem in seinem Stammordner\r"
-      "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
-  ShowRefusal();
-  driver::EndSetup();
+  return {.action = ChoiceAction::RefuseRemoval};
 }
 
 }  // namespace
 
-std::int32_t CarryOutChoice(std::int32_t installChoice) {
+ChoiceDecision DecideChoice(std::int32_t installChoice) {
   switch (installChoice) {
     case wizard::Install:
     case wizard::InstallWithDesktopLink:
@@ -140,10 +135,34 @@ std::int32_t CarryOutChoice(std::int32_t installChoice) {
     case wizard::TimestampUpdate:
       return WorkOnRecordedInstallation(installChoice);
     case wizard::Uninstall:
-      HandRemovalOver();
+      return DecideRemoval();
     default:
-      return 0;
+      return {};
   }
+}
+
+std::int32_t CarryOut(const ChoiceDecision& decision) {
+  switch (decision.action) {
+    case ChoiceAction::Nothing:
+      return 0;
+    case ChoiceAction::InstallAnew:
+      return kReinstallRequested;
+    case ChoiceAction::RunEngine:
+      RunInstallation(decision.targetFolder, decision.createDesktopLink, decision.installChoice,
+                      decision.registerFileType);
+    default:
+      break;
+  }
+  // The removal ends the setup either way, the staged pictures removed first.
+  driver::RemoveIntroPictures();
+  if (decision.action == ChoiceAction::HandRemovalOver) {
+    platform::StartProgram(decision.targetFolder + driver::ProductIdentity::mainProgramFile,
+                           product::kWordUninstall, decision.targetFolder);
+  } else {
+    PendingMessage() = kProgramMoved;
+    ShowRefusal();
+  }
+  driver::EndSetup();
 }
 
 }  // namespace install

@@ -11,16 +11,15 @@ using driver::ProductIdentity;
 
 // Removes the product's link from a desktop folder; a folder that was not found holds none.
 bool RemoveOldLink(const std::string& desktop) {
-  const std::string linkFile = std::string(ProductIdentity::name) + ".lnk";
-  if (desktop.empty() || toolkit::FileExistsIn(desktop, linkFile) != 1) return false;
-  platform::RemoveFile(desktop + linkFile);
+  if (desktop.empty() || toolkit::FileExistsIn(desktop, product::kMainLink) != 1) return false;
+  platform::RemoveFile(desktop + product::kMainLink);
   return true;
 }
 
 bool MakeLink(const std::string& desktop, const std::string& targetFolder) {
   if (desktop.empty()) return false;
   const std::string program = targetFolder + ProductIdentity::mainProgramFile;
-  return toolkit::CreateShortcut(program, desktop + ProductIdentity::name, "", targetFolder,
+  return toolkit::CreateShortcut(program, desktop + product::kMainLink, "", targetFolder,
                                  program) == 1;
 }
 
@@ -33,12 +32,7 @@ int ReplaceDesktopLink(const std::string& targetFolder, int createDesktopLink,
   if (RemoveOldLink(common) || RemoveOldLink(user)) createDesktopLink = 1;
   if (createDesktopLink != 1) return createDesktopLink;
 
-  static constexpr ProgressState kCreatingLink{.overall = 98,
-                                               .fileBar = 0,
-                                               .percent = 98,
-                                               .status = "Desktop Icon erstellen ...",
-                                               .pause = 200};
-  ShowProgress(progress, kCreatingLink);
+  ShowProgress(progress, ProgressStep::CreatingDesktopLink);
   if (!MakeLink(common, targetFolder)) MakeLink(user, targetFolder);
   return createDesktopLink;
 }

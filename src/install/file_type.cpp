@@ -1,34 +1,27 @@
 #include "driver/product_identity.h"
 #include "install/shell_integration.h"
 #include "platform/system.h"
+#include "product/common/product_facts.h"
 #include "toolkit/registry_access.h"
 
 namespace install {
 namespace {
 
 using platform::HKEY_CLASSES_ROOT;
+using product::kExtension;
 
-constexpr const char* kProgramId = "QVD_Lumorak";
-constexpr const char* kExtension = ".lmk";
-
-void ShowRegistered(const ProgressWindow& progress, const char* status) {
-  ShowProgress(progress,
-               {.overall = 99, .fileBar = 100, .percent = 99, .status = status, .pause = 200});
-}
+// Each key below the program identifier is made in turn, down to the open command.
+constexpr auto kShellKey = product::Join(product::kProgramId, "\\shell");
+constexpr auto kOpenKey = product::Join(kShellKey.text, "\\open");
+constexpr auto kCommandKey = product::Join(kOpenKey.text, "\\command");
 
 }  // namespace
 
 void RegisterDocumentFileType(const std::string& targetFolder, int registerFileType,
                               const ProgressWindow& progress) {
-  static constexpr ProgressState kRegistering{.overall = 98,
-                                              .fileBar = 0,
-                                              .percent = 98,
-                                              .status = "Dateityp *.lmk registrieren ...",
-                                              .pause = 200};
-  ShowProgress(progress, kRegistering);
+  ShowProgress(progress, ProgressStep::RegisteringFileType);
 
-  const char* const keys[] = {"QVD_Lumorak", "QVD_Lumorak\\shell", "QVD_Lumorak\\shell\\open",
-                              "QVD_Lumorak\\shell\\open\\command"};
+  const char* const keys[] = {product::kProgramId, kShellKey.text, kOpenKey.text, kCommandKey.text};
   for (const char* key : keys)
     toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, key);
   // Both paths in quotes: a folder with blanks must not split the command, and a document
@@ -40,15 +33,13 @@ void RegisterDocumentFileType(const std::string& targetFolder, int registerFileT
 
   // An extension that some program owns already is left to it.
   if (toolkit::RegistryKeyExists(HKEY_CLASSES_ROOT, kExtension) == 1) {
-    ShowRegistered(progress, "Dateityp *.lmk ist bereits registriert ...");
+    ShowProgress(progress, ProgressStep::FileTypeAlreadyRegistered);
     return;
   }
   toolkit::RegistryCreateKey(HKEY_CLASSES_ROOT, kExtension);
-  const char* const values[][2] = {
-      {"", kProgramId}, {"Content Type", "text/plain"}, {"PerceivedType", "qvd-lumo-data-file"}};
-  for (const auto& value : values)
-    toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, value[0], value[1]);
-  ShowRegistered(progress, "Dateityp *.lmk ist registriert ...");
+  for (const product::NamedText& value : product::kExtensionValues)
+    toolkit::RegistryWriteText(HKEY_CLASSES_ROOT, kExtension, value.name, value.text);
+  ShowProgress(progress, ProgressStep::FileTypeRegistered);
 }
 
 }  // namespace install

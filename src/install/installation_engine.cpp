@@ -80,18 +80,6 @@ struct InstallationRun {
   Leave();
 }
 
-// A step begins: its percentage on the overall bar and in the title, the file bar emptied.
-void ShowStep(const InstallationRun& run, int overall, const char* status) {
-  ShowProgress(run.progress,
-               {.overall = overall, .fileBar = 0, .percent = overall, .status = status});
-}
-
-// A step is done: shown for 200 ms.
-void ShowDone(const InstallationRun& run, int overall, const char* status) {
-  ShowProgress(run.progress,
-               {.overall = overall, .percent = overall, .status = status, .pause = 200});
-}
-
 // Writes an item under a name in the target folder so that a write that fails (a full disk)
 // leaves what had the name as it was: the file is first opened as it stands, which a running
 // program or a file held open refuses, then the item goes into a fresh file beside it that takes
@@ -143,25 +131,23 @@ void CopyMainProgram(InstallationRun& run) {
   if (!WriteItem(path, PayloadItem::MainProgram, run, written)) Abort(kUnpackingFailed);
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
-  static constexpr ProgressState kProgramCopied{
-      .overall = 25, .fileBar = 0, .percent = 25, .status = "QVDLumorak kopiert ...", .pause = 200};
-  ShowProgress(run.progress, kProgramCopied);
+  ShowProgress(run.progress, ProgressStep::ProgramCopied);
   run.mainProgramTimeStamp = LinkTimeStampText(path);
 }
 
 void CopyHelpFile(const InstallationRun& run) {
-  ShowStep(run, 90, "Hilfe kopieren ...");
+  ShowProgress(run.progress, ProgressStep::CopyingHelp);
   const std::string path = run.targetFolder + ProductIdentity::helpFile;
   std::uint64_t written = 0;
   if (!WriteItem(path, PayloadItem::HelpFile, run, written)) {
     platform::ShowMessageBox(kHelpOpenText, kHelpOpenTitle, platform::MB_OK | platform::MB_TOPMOST);
     return;
   }
-  ShowDone(run, 92, "Hilfefile kopiert ...");
+  ShowProgress(run.progress, ProgressStep::HelpCopied);
 }
 
 void CopyUninstaller(const InstallationRun& run) {
-  ShowStep(run, 94, "UnInstaller kopieren ...");
+  ShowProgress(run.progress, ProgressStep::CopyingUninstaller);
   // Without a temporary folder the name alone would land in whatever folder is current.
   if (run.temporaryFolder.empty()) return;
   const std::string path = run.temporaryFolder + ProductIdentity::uninstallerFile;
@@ -183,7 +169,7 @@ void CopyUninstaller(const InstallationRun& run) {
     return;
   }
   if (!platform::PlaceFreshFile(fresh).Ok()) return;
-  ShowDone(run, 96, "UnInstaller kopiert ...");
+  ShowProgress(run.progress, ProgressStep::UninstallerCopied);
 }
 
 [[noreturn]] void OfferProgramStart(const InstallationRun& run) {
@@ -191,7 +177,7 @@ void CopyUninstaller(const InstallationRun& run) {
   PendingMessage() = kStartQuestion;
   driver::RemoveIntroPictures();
   if (driver::Setup().autoUpdateMode == 1) {
-    platform::StartProgram(program, "StartFromUpDater_Succesfull", run.targetFolder);
+    platform::StartProgram(program, product::kWordUpdateSucceeded, run.targetFolder);
     driver::EndSetup();
   }
   const int answer = ShowMessageWindow(
@@ -203,7 +189,8 @@ void CopyUninstaller(const InstallationRun& run) {
     const bool newInstallation =
         choice == wizard::Install || choice == wizard::InstallWithDesktopLink ||
         choice == wizard::InstallWithFileType || choice == wizard::InstallWithBoth;
-    platform::StartProgram(program, newInstallation ? "newinstall" : "", run.targetFolder);
+    platform::StartProgram(program, newInstallation ? product::kWordNewInstall : "",
+                           run.targetFolder);
   }
   driver::EndSetup();
 }
@@ -218,27 +205,16 @@ void CopyUninstaller(const InstallationRun& run) {
   run.installChoice = installChoice;
   run.registerFileType = registerFileType;
 
-  if (!OpenProgressWindow("Installationsfortschritt ...", "Lade die Komponenten ...",
-                          run.progress)) {
-    Leave();
-  }
-  static constexpr ProgressState kOpened{.overall = 2, .fileBar = 0, .percent = 0};
-  ShowProgress(run.progress, kOpened);
+  if (!OpenProgressWindow(run.progress)) Leave();
+  ShowProgress(run.progress, ProgressStep::Opened);
   run.progressPosition = platform::WindowFramePosition(numbers::kProgressWindow);
 
   WorkOutFolders(run);
-  static constexpr ProgressState kCopyingProgram{.overall = 1,
-                                                 .fileBar = 0,
-                                                 .percent = 1,
-                                                 .status = "QVDLumorak kopieren ...",
-                                                 .titleFirst = true};
-  ShowProgress(run.progress, kCopyingProgram);
+  ShowProgress(run.progress, ProgressStep::CopyingProgram);
   run.questionPictureReady = PrepareQuestionPicture();
 
   CopyMainProgram(run);
-  static constexpr ProgressState kRegistering{.status = "QVDLumorak registrieren ...",
-                                              .pause = 200};
-  ShowProgress(run.progress, kRegistering);
+  ShowProgress(run.progress, ProgressStep::RegisteringProgram);
   if (!WriteInstallationRecord(
           {run.targetFolder, run.mainProgramTimeStamp, run.mainProgramDigest})) {
     Abort(kRightsMissing);
@@ -246,26 +222,14 @@ void CopyUninstaller(const InstallationRun& run) {
 
   RemoveProductMenuFolder(run.commonProgramsFolder);
   RemoveProductMenuFolder(run.userProgramsFolder);
-  static constexpr ProgressState kMenuEntries{.overall = 30,
-                                              .fileBar = 0,
-                                              .percent = 30,
-                                              .status = "Startmenüeinträge erstellen ...",
-                                              .titleFirst = true,
-                                              .pause = 200};
-  ShowProgress(run.progress, kMenuEntries);
+  ShowProgress(run.progress, ProgressStep::CreatingMenuEntries);
   CreateStartMenuEntries(
       {run.targetFolder, run.programsBase, run.commonMenuFolder, run.temporaryFolder},
       run.progress);
 
   // Nothing more to write at this point; the two states stay for the user to see.
-  static constexpr ProgressState kFurtherFiles{.overall = 40,
-                                               .fileBar = 0,
-                                               .percent = 40,
-                                               .status = "weitere Dateien erstellen ...",
-                                               .titleFirst = true,
-                                               .pause = 200};
-  ShowProgress(run.progress, kFurtherFiles);
-  ShowDone(run, 85, "weitere Dateien erstellt ...");
+  ShowProgress(run.progress, ProgressStep::CreatingFurtherFiles);
+  ShowProgress(run.progress, ProgressStep::FurtherFilesCreated);
 
   CopyHelpFile(run);
   CopyUninstaller(run);
@@ -273,9 +237,7 @@ void CopyUninstaller(const InstallationRun& run) {
   RegisterDocumentFileType(run.targetFolder, run.registerFileType, run.progress);
   RegisterUninstallEntry();
 
-  static constexpr ProgressState kFinished{
-      .overall = 100, .percent = 100, .status = "Installation abgeschlossen ...", .pause = 500};
-  ShowProgress(run.progress, kFinished);
+  ShowProgress(run.progress, ProgressStep::Finished);
   OfferProgramStart(run);
 }
 

@@ -63,13 +63,14 @@ bool WriteInstallationRecord(const RecordValues& values) {
   const auto write = [&](const char* name, const std::string& text) {
     toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, record, name, text);
   };
-  write("Version", ProductIdentity::versionText);
-  write("Versdat", ProductIdentity::versionDate);
-  write("Filedat", values.fileDate);
-  write("Filelen", values.fileDigest);
-  write("Setup", toolkit::FormatDate("%dd.%mm.%yyyy - %hh:%ii:%ss", platform::CurrentLocalTime()));
-  write("RunPath", values.targetFolder);
-  write("SetPath", platform::UpperCase(values.targetFolder));
+  write(product::kValueVersion, ProductIdentity::versionText);
+  write(product::kValueVersionDate, ProductIdentity::versionDate);
+  write(product::kValueFileDate, values.fileDate);
+  write(product::kValueFileDigest, values.fileDigest);
+  write(product::kValueSetupTime,
+        toolkit::FormatDate("%dd.%mm.%yyyy - %hh:%ii:%ss", platform::CurrentLocalTime()));
+  write(product::kValueRunPath, values.targetFolder);
+  write(product::kValueSetPath, platform::UpperCase(values.targetFolder));
 
   // The probe: under HKEY_LOCAL_MACHINE a value can be written only with administrator rights.
   if (toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, record, "admin", "test") != 1) return false;

@@ -29,21 +29,22 @@ void ShowTitle(int percent) {
 
 }  // namespace
 
-bool OpenProgressWindow(const char* title, const char* status, ProgressWindow& progress) {
+bool OpenProgressWindow(ProgressWindow& progress) {
   platform::WindowSpec window;
   window.innerWidth = 300;
   window.innerHeight = 50;
-  window.title = title;
+  window.title = "Installationsfortschritt ...";
   window.style = platform::kWindowCaption | platform::kWindowCentred;
   window.owner = numbers::kWizardMainWindow;
   if (!platform::OpenWindow(numbers::kProgressWindow, window)) return false;
   progress.overallBar = Make(platform::ControlKind::ProgressBar, 2, 12, "");
   progress.fileBar = Make(platform::ControlKind::ProgressBar, 18, 12, "");
-  progress.statusLine = Make(platform::ControlKind::Label, 32, 14, status);
+  progress.statusLine = Make(platform::ControlKind::Label, 32, 14, "Lade die Komponenten ...");
   return true;
 }
 
-void ShowProgress(const ProgressWindow& progress, const ProgressState& state) {
+void ShowProgress(const ProgressWindow& progress, ProgressStep step) {
+  const ProgressState& state = kProgressSteps[static_cast<std::uint8_t>(step)];
   if (state.overall != kKeep) platform::SetControlState(progress.overallBar, state.overall);
   if (state.fileBar != kKeep) SetFileBar(progress, state.fileBar);
   if (state.titleFirst) ShowTitle(state.percent);

@@ -3,8 +3,7 @@
 // setup ends and is changed only by setting its controls.
 #pragma once
 
-#include <cstdint>
-
+#include "install/progress_steps.h"
 #include "platform/gui.h"
 
 namespace install {
@@ -15,24 +14,18 @@ struct ProgressWindow {
   platform::ControlId statusLine = 0;
 };
 
+// The window's controls in the order they are made, by which a reader of the window finds them.
+namespace progress_controls {
+enum Row { kOverallBar, kFileBar, kStatusLine, kCount };
+}
+
 // Centred, title bar without system menu, owned by the wizard's main window, controls in the
-// wizard's base font. False when the window cannot be opened.
-bool OpenProgressWindow(const char* title, const char* status, ProgressWindow& progress);
+// wizard's base font, with the title and status it has before the first step. False when the
+// window cannot be opened.
+bool OpenProgressWindow(ProgressWindow& progress);
 
-inline constexpr int kKeep = -1;
-
-// What a step shows, set in this order: the overall bar, the file bar, then the status line
-// and the title "Installationsfortschritt <percent>%" (the title first when titleFirst), then
-// the pause. kKeep and a null status leave that part as it is.
-struct ProgressState {
-  int overall = kKeep;
-  int fileBar = kKeep;
-  int percent = kKeep;
-  const char* status = nullptr;
-  bool titleFirst = false;
-  std::uint32_t pause = 0;
-};
-void ShowProgress(const ProgressWindow& progress, const ProgressState& state);
+// Shows the step's row of the progress table.
+void ShowProgress(const ProgressWindow& progress, ProgressStep step);
 
 void SetFileBar(const ProgressWindow& progress, int value);
 

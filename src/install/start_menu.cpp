@@ -18,12 +18,6 @@ void ReportFailure(const char* detail) {
   ShowAbortMessage(1);
 }
 
-void ShowSuccess(const ProgressWindow& progress) {
-  static constexpr ProgressState kCreated{
-      .overall = 35, .percent = 35, .status = "Startmenüeinträge erstellt ...", .pause = 200};
-  ShowProgress(progress, kCreated);
-}
-
 // The folder without its trailing separators, as the folder call wants it.
 std::string WithoutTrailingSeparators(std::string folder) {
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
@@ -41,7 +35,7 @@ bool MakeLink(const ShellPlaces& places, const std::string& target, const std::s
 
 std::string ProductMenuFolder(const std::string& programsFolder) {
   if (programsFolder.empty()) return {};
-  return programsFolder + ProductIdentity::name + "\\";
+  return programsFolder + product::kMenuFolder + "\\";
 }
 
 void RemoveProductMenuFolder(const std::string& programsFolder) {
@@ -56,11 +50,11 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   }
   const std::string program = places.targetFolder + ProductIdentity::mainProgramFile;
   if (IsWindowsXpOrLater()) {
-    if (!MakeLink(places, program, places.programsBase, ProductIdentity::name, "", program)) {
+    if (!MakeLink(places, program, places.programsBase, product::kMainLink, "", program)) {
       ReportFailure("nicht erstellt werden (3).");
       return false;
     }
-    ShowSuccess(progress);
+    ShowProgress(progress, ProgressStep::MenuEntriesCreated);
     return true;
   }
 
@@ -73,11 +67,11 @@ bool CreateStartMenuEntries(const ShellPlaces& places, const ProgressWindow& pro
   }
   const std::string help = places.targetFolder + ProductIdentity::helpFile;
   const std::string& folder = places.commonMenuFolder;
-  MakeLink(places, program, folder, ProductIdentity::name, "", program);
-  MakeLink(places, program, folder, "UnInstall", "UnInstall",
+  MakeLink(places, program, folder, product::kMainLink, "", program);
+  MakeLink(places, program, folder, product::kUninstallLink, product::kWordUninstall,
            places.temporaryFolder + ProductIdentity::uninstallerFile);
-  MakeLink(places, help, folder, "Hilfe (F1)", "", help);
-  ShowSuccess(progress);
+  MakeLink(places, help, folder, product::kHelpLink, "", help);
+  ShowProgress(progress, ProgressStep::MenuEntriesCreated);
   return true;
 }
 

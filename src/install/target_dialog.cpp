@@ -18,26 +18,13 @@ namespace {
 // Counted in letters, as the user sees them.
 constexpr std::size_t kLongestPath = 200;
 
-enum Row {
-  kTree,
-  kDriveLabel,
-  kDrive,
-  kFolderLabel,
-  kFolder,
-  kOwnLabel,
-  kOwn,
-  kDesktopBox,
-  kFileTypeBox,
-  kOk,
-  kCancel,
-  kRowCount
-};
+using namespace target_controls;
 
 using platform::ControlKind;
 constexpr platform::FontNumber kBase = numbers::kBaseFont;
 
 // The tree's folder is filled in at run time.
-constexpr platform::ControlRow kRows[kRowCount] = {
+constexpr platform::ControlRow kRows[kCount] = {
     {ControlKind::FolderTree, 10, 10, 460, 200, "", kBase},
     {ControlKind::Label, 10, 220, 80, 14, "Laufwerk", kBase},
     {ControlKind::Label, 100, 220, 370, 14, "", kBase},
@@ -51,7 +38,7 @@ constexpr platform::ControlRow kRows[kRowCount] = {
     {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase},
 };
 
-using Controls = platform::ControlId[kRowCount];
+using Controls = platform::ControlId[kCount];
 
 void ShowFields(const Controls& controls, const TargetFields& fields) {
   platform::SetControlText(controls[kDrive], fields.drive);
@@ -79,7 +66,7 @@ bool OpenDialog(Controls& controls, std::int32_t installChoice) {
   LockWindowPosition(numbers::kTargetDialog);
 
   const std::string programFiles = toolkit::ProgramFilesFolder();
-  platform::ControlRow rows[kRowCount];
+  platform::ControlRow rows[kCount];
   std::copy(std::begin(kRows), std::end(kRows), rows);
   rows[kTree].text = programFiles.c_str();
   const std::vector<platform::ControlId> ids =

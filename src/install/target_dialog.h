@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "product/common/product_facts.h"
+
 namespace install {
 
-// The product's own folder below the folder the user picks.
-inline constexpr const char* kProductFolderName = "QVDLumorak\\";
+// The product's own folder below the folder the user picks, as the fields show it.
+inline constexpr auto kProductFolderPath = product::Join(product::kInstallFolder, "\\");
+inline constexpr const char* kProductFolderName = kProductFolderPath.text;
 
 // The three display fields for a folder selected in the tree, and whether "OK" may be pressed.
 struct TargetFields {
@@ -18,6 +21,25 @@ struct TargetFields {
   bool acceptable = false;
 };
 TargetFields FieldsForSelection(const std::string& selectedFolder);
+
+// The dialog's rows in the order its controls are made, by which a reader of the dialog finds
+// them.
+namespace target_controls {
+enum Row {
+  kTree,
+  kDriveLabel,
+  kDrive,
+  kFolderLabel,
+  kFolder,
+  kOwnLabel,
+  kOwn,
+  kDesktopBox,
+  kFileTypeBox,
+  kOk,
+  kCancel,
+  kCount
+};
+}  // namespace target_controls
 
 struct TargetChoice {
   std::string targetFolder;  // drive + folder + own folder

@@ -20,7 +20,7 @@ void RegisterUninstallEntry() {
   const auto minor = static_cast<std::int32_t>(toolkit::LeadingDecimalValue(version.substr(4, 3)));
 
   const std::string folder = platform::UpperCase(
-      toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath"));
+      toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, product::kValueSetPath));
   const std::string program = folder + ProductIdentity::mainProgramFile;
   // A missing file reports -1, which gives 0.
   const auto kilobytes = static_cast<std::int32_t>(platform::FileSize(program) / 1024);
@@ -30,7 +30,7 @@ void RegisterUninstallEntry() {
 
   // The path in quotes, so that a folder with blanks is not taken for a program and its
   // arguments.
-  const std::string uninstallCommand = "\"" + program + "\" UnInstall";
+  const std::string uninstallCommand = "\"" + program + "\" " + product::kWordUninstall;
   const struct {
     const char* name;
     const char* value;

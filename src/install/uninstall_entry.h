@@ -2,10 +2,13 @@
 // remove it.
 #pragma once
 
+#include "product/common/product_facts.h"
+
 namespace install {
 
-inline constexpr const char* kUninstallKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QVDLumorak\\";
+// With a trailing backslash, as the setup's registry calls are given keys.
+inline constexpr auto kUninstallKeyPath = product::Join(product::kUninstallEntryKey, "\\");
+inline constexpr const char* kUninstallKey = kUninstallKeyPath.text;
 
 // Writes the thirteen values of the entry for the folder that the installation record names.
 // Nothing is written on Windows older than XP or without a recorded folder; failures are silent.

@@ -8,6 +8,7 @@
 #include "platform/pictures.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "product/common/product_facts.h"
 #include "toolkit/resource_numbers.h"
 
 namespace intro {
@@ -38,7 +39,7 @@ void DrawCreditsCard() {
     platform::LoadFont(line.font, "ARIAL", line.points, platform::kFontBold);
 
   const std::string temporary = platform::TemporaryFolder();
-  if (!temporary.empty()) platform::MakeFolder(temporary + "kvintro");
+  if (!temporary.empty()) platform::MakeFolder(temporary + product::kIntroFolder);
 
   if (auto card = platform::MakeImage(120, 60)) {
     platform::FillBox(*card, 0, 0, 120, 60, kCardColour);
@@ -47,7 +48,7 @@ void DrawCreditsCard() {
     }
     // Without a temporary folder there is no intro folder: nothing is written elsewhere.
     const std::string folder = driver::IntroFolder();
-    if (!folder.empty()) platform::SaveBmpFile(folder + "pic_004.bmp", *card);
+    if (!folder.empty()) platform::SaveBmpFile(folder + product::kCreditsCard, *card);
   }
 
   for (const CardLine& line : kLines)

@@ -11,6 +11,7 @@
 #include "platform/pictures.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "product/common/product_facts.h"
 #include "toolkit/resource_numbers.h"
 #include "toolkit/shell_folders.h"
 
@@ -58,9 +59,9 @@ std::optional<platform::Image> DrawBandImage(const std::string& text, platform::
 std::optional<IntroScene> PrepareScene(const std::string& folder, const std::string& title,
                                        platform::Colour accent, platform::Colour textColour) {
   IntroScene scene;
-  auto background = LoadScaled(folder + "pic_003.bmp", kFrameWidth, kFrameHeight);
-  auto slider = LoadScaled(folder + "pic_001.bmp", 110, 300);
-  auto grower = platform::LoadBmpFile(folder + "pic_002.bmp");
+  auto background = LoadScaled(folder + product::kBackgroundPicture, kFrameWidth, kFrameHeight);
+  auto slider = LoadScaled(folder + product::kSlidingPicture, 110, 300);
+  auto grower = platform::LoadBmpFile(folder + product::kGrowingPicture);
   if (!background || !slider || !grower) return std::nullopt;
   auto growing = platform::ScaleSmooth(*grower, 26, 26);
   if (!growing) return std::nullopt;
@@ -68,7 +69,7 @@ std::optional<IntroScene> PrepareScene(const std::string& folder, const std::str
   scene.slider = std::move(*slider);
   scene.growerSource = std::move(*grower);
   scene.growingPicture = std::move(*growing);
-  scene.card = platform::LoadBmpFile(folder + "pic_004.bmp");
+  scene.card = platform::LoadBmpFile(folder + product::kCreditsCard);
 
   if (!platform::LoadFont(numbers::kIntroBandFont, "Arial", 22,
                           platform::kFontBold | platform::kFontItalic | platform::kFontUnderline)) {
@@ -148,7 +149,8 @@ int ShowIntro(const std::string& title, platform::Colour accentColour,
   if (!opened) return 0;
 
   const std::string folder = driver::IntroFolder();
-  for (const char* file : {"pic_001.bmp", "pic_002.bmp", "pic_003.bmp"}) {
+  for (const char* file :
+       {product::kSlidingPicture, product::kGrowingPicture, product::kBackgroundPicture}) {
     if (toolkit::FileExistsIn(folder, file) != 1) return EndShow(0);
   }
   platform::AddKeyboardShortcut(numbers::kIntroWindow, platform::kKeyEscape, kEscapeShortcut);

@@ -12,10 +12,12 @@
 
 #include "install/installation_engine.h"
 #include "install/payload.h"
+#include "install/progress_window.h"
 #include "platform/files.h"
 #include "platform/gui.h"
 #include "platform/headless/control.h"
 #include "platform/pictures.h"
+#include "row_controls.h"
 #include "toolkit/resource_numbers.h"
 
 namespace fixture {
@@ -112,10 +114,11 @@ inline std::vector<std::string> ProgressTrace() {
                         : "file " + std::to_string(runStart) + ".." + std::to_string(runEnd));
     runStart = runEnd = -1;
   };
+  const platform::ControlId fileBarControl =
+      RowControl(numbers::kProgressWindow, install::progress_controls::kFileBar);
   for (const headless::TraceEntry& entry : headless::Trace()) {
-    const headless::ControlRecord* control = headless::Control(entry.control);
     const bool fileBar =
-        entry.kind == headless::TraceKind::State && control != nullptr && control->layout.y == 18;
+        entry.kind == headless::TraceKind::State && entry.control == fileBarControl;
     if (fileBar) {
       const int value = static_cast<int>(entry.value);
       if (runStart >= 0 && value == runEnd + 1 && value != 1) {

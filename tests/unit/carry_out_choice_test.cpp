@@ -8,8 +8,10 @@
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "install/messages.h"
+#include "install/target_dialog.h"
 #include "installation_fixture.h"
 #include "platform/files.h"
+#include "row_controls.h"
 #include "toolkit/registry_access.h"
 #include "toolkit/resource_numbers.h"
 #include "wizard_user.h"
@@ -47,18 +49,14 @@ std::ostream& operator<<(std::ostream& out, const Fields& f) {
 }
 
 Fields ShownFields() {
-  std::vector<const headless::ControlRecord*> fields;
-  for (platform::ControlId id : headless::ControlsOf(numbers::kTargetDialog)) {
-    const headless::ControlRecord* control = headless::Control(id);
-    if (control->layout.kind == ControlKind::Label && control->layout.x == 100) {
-      fields.push_back(control);
-    }
-  }
-  EXPECT_EQ(fields.size(), 3u);
-  if (fields.size() != 3) return {};
-  std::sort(fields.begin(), fields.end(),
-            [](auto* a, auto* b) { return a->layout.y < b->layout.y; });
-  return {fields[0]->text, fields[1]->text, fields[2]->text,
+  namespace row = install::target_controls;
+  const auto text = [](int field) {
+    const headless::ControlRecord* control =
+        headless::Control(fixture::RowControl(numbers::kTargetDialog, field));
+    EXPECT_NE(control, nullptr) << "no control in row " << field;
+    return control == nullptr ? std::string() : control->text;
+  };
+  return {text(row::kDrive), text(row::kFolder), text(row::kOwn),
           headless::Control(InDialog(ControlKind::Button, "OK"))->enabled};
 }
 
@@ -105,10 +103,10 @@ void Play(std::vector<Step> steps) {
   });
 }
 
-// What the engine was asked to do, read from what it left: the folder as it received it (the
-// record's "RunPath"), a desktop link (which the engine also makes to replace an old one), the kind
-// of installation (the program started after Ja: "newinstall" after a new one) and the document
-// file type.
+// What the engine did, read from what it left: the folder as it received it (the record's
+// "RunPath"), a desktop link (which the engine also makes to replace an old one), the kind of
+// installation (the program started after Ja: "newinstall" after a new one) and the document file
+// type. The dispatch's tests read its decision; this shows that the decision was carried out.
 struct EngineRun {
   std::string targetFolder;
   int desktopLink = 0;
@@ -124,6 +122,29 @@ std::ostream& operator<<(std::ostream& out, const EngineRun& run) {
 EngineRun Engine(const std::string& targetFolder, int desktopLink, std::int32_t choice,
                  int fileType) {
   return {targetFolder, desktopLink, choice == 1 || choice >= 6, fileType};
+}
+
+}  // namespace
+
+namespace install {
+std::ostream& operator<<(std::ostream& out, ChoiceAction action) {
+  return out << "action " << static_cast<int>(action);
+}
+std::ostream& operator<<(std::ostream& out, const ChoiceDecision& d) {
+  return out << "[" << d.action << " " << d.targetFolder << " desktop " << d.createDesktopLink
+             << " choice " << d.installChoice << " file type " << d.registerFileType << "]";
+}
+}  // namespace install
+
+namespace {
+
+using install::ChoiceAction;
+using install::ChoiceDecision;
+
+// The engine on that folder with these extras, for that choice.
+ChoiceDecision RunEngine(const std::string& targetFolder, int desktopLink, std::int32_t choice,
+                         int fileType) {
+  return {ChoiceAction::RunEngine, targetFolder, desktopLink, choice, fileType};
 }
 
 // None when the engine never opened its progress window.
@@ -164,20 +185,30 @@ class CarryOutChoiceTest : public HeadlessTest {
   }
 
   struct Outcome {
+    ChoiceDecision decision;
     bool ended = false;
     std::int32_t result = -1;  // when it returned
     bool picturesRemoved = false;
   };
 
-  // CarryOutChoice as the driver calls it after the wizard.
+  // The dispatch as the driver calls it after the wizard: deciding, then carrying out.
   static Outcome Carry(std::int32_t choice, const std::string& recordedFolder = "") {
     Outcome outcome;
     driver::Setup().recordedFolder = recordedFolder;
     driver::Setup().installChoice = choice;
     const std::string pictures = driver::IntroFolder();
-    const auto process =
-        headless::RunProcess([&] { outcome.result = install::CarryOutChoice(choice); });
+    const auto process = headless::RunProcess([&] {
+      outcome.decision = install::DecideChoice(choice);
+      outcome.result = install::CarryOut(outcome.decision);
+    });
     EXPECT_EQ(process.failure, "");
+    const ChoiceDecision& decided = outcome.decision;
+    if (decided.action == ChoiceAction::RunEngine) {
+      EXPECT_EQ(EngineRan(), (Engine(decided.targetFolder, decided.createDesktopLink,
+                                     decided.installChoice, decided.registerFileType)));
+    } else {
+      EXPECT_FALSE(EngineRan().has_value()) << decided;
+    }
     outcome.ended = process.ended;
     if (process.ended) {
       EXPECT_EQ(process.exitCode, 0u);
@@ -283,9 +314,8 @@ TEST_F(CarryOutChoiceTest, OkAtOnceInstallsIntoTheProgramFilesFolderWithTheOffer
 
     const Outcome outcome = Carry(c.choice);
     ASSERT_TRUE(outcome.ended) << c.choice;
-    EXPECT_EQ(EngineRan(),
-              (Engine("C:\\PROGRAM FILES\\QVDLumorak\\", c.desktop, c.choice, c.fileType)))
-        << c.choice;
+    EXPECT_EQ(outcome.decision,
+              RunEngine("C:\\PROGRAM FILES\\QVDLumorak\\", c.desktop, c.choice, c.fileType));
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
 }
@@ -328,7 +358,7 @@ TEST_F(CarryOutChoiceTest, AMissingTargetFolderIsCreatedOnlyWhenTheUserAgrees) {
               c.installed)
         << c.what;
     if (c.installed) {
-      EXPECT_EQ(EngineRan(), (Engine("C:\\Apps\\QVDLumorak\\", 1, 8, 1)));
+      EXPECT_EQ(outcome.decision, RunEngine("C:\\Apps\\QVDLumorak\\", 1, 8, 1));
     } else {
       EXPECT_FALSE(EngineRan().has_value()) << c.what;
       EXPECT_TRUE(outcome.picturesRemoved) << c.what;
@@ -351,8 +381,9 @@ TEST_F(CarryOutChoiceTest, AClosedOrUnopenableDialogCannotBeLeftWithoutItsButton
   // A close request is no way out.
   MakeFolders({"C:\\Program Files\\QVDLumorak"});
   Play({[] { return headless::CloseRequestFor(numbers::kTargetDialog); }, Press("OK")});
-  ASSERT_TRUE(Carry(1).ended);
-  EXPECT_TRUE(EngineRan().has_value());
+  const Outcome closed = Carry(1);
+  ASSERT_TRUE(closed.ended);
+  EXPECT_EQ(closed.decision.action, ChoiceAction::RunEngine);
 
   SetUp();
   headless::FailOpeningWindow(numbers::kTargetDialog, true);
@@ -376,13 +407,14 @@ TEST_F(CarryOutChoiceTest, TheComputersEntryEmptiesTheFieldsAndDisablesOkUntilAF
   AnswerQuestionsWith(platform::IDYES);
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(EngineRan(), (Engine("C:\\Daten\\QVDLumorak\\", 0, 1, 0)));
+  EXPECT_EQ(outcome.decision, RunEngine("C:\\Daten\\QVDLumorak\\", 0, 1, 0));
 }
 
 TEST_F(CarryOutChoiceTest, TheProgramFilesFolderUnknownLeavesOkDisabledLikeTheComputersEntry) {
   headless::SetSpecialFolder(platform::CSIDL_PROGRAM_FILES, "");
   Play({Look([] { EXPECT_EQ(ShownFields(), (Fields{"", "", "", false})); }), Press("Abbrechen")});
-  ASSERT_TRUE(Carry(1).ended);
+  const Outcome outcome = Carry(1);
+  ASSERT_TRUE(outcome.ended);
   EXPECT_FALSE(EngineRan().has_value());
 }
 
@@ -404,7 +436,7 @@ TEST_F(CarryOutChoiceTest, ASelectionOverTwoHundredCharactersIsRefusedUntilAShor
         Press("OK")});
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(EngineRan(), (Engine(longest + "QVDLumorak\\", 0, 1, 0)));
+  EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
 }
 
 TEST_F(CarryOutChoiceTest, ASelectionMadeWithTheKeyboardIsNotTakenOver) {
@@ -414,8 +446,9 @@ TEST_F(CarryOutChoiceTest, ASelectionMadeWithTheKeyboardIsNotTakenOver) {
           EXPECT_EQ(ShownFields().folder, "PROGRAM FILES\\");
         }),
         Press("OK")});
-  ASSERT_TRUE(Carry(1).ended);
-  EXPECT_EQ(EngineRan()->targetFolder, "C:\\PROGRAM FILES\\QVDLumorak\\");
+  const Outcome outcome = Carry(1);
+  ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.decision.targetFolder, "C:\\PROGRAM FILES\\QVDLumorak\\");
 }
 
 // ---- Update and repair -------------------------------------------------------------------
@@ -446,7 +479,7 @@ TEST_F(CarryOutChoiceTest, AnUpdateRunsTheEngineOnTheRecordedFolderWithoutTheDia
     headless::SetSpecialFolder(platform::CSIDL_DESKTOP, c.desktop);
     const Outcome outcome = Carry(c.choice, "D:\\APPS\\QVDLUMORAK\\");
     ASSERT_TRUE(outcome.ended) << c.what;
-    EXPECT_EQ(EngineRan(), (Engine("D:\\APPS\\QVDLumorak\\", c.desktopLink, c.choice, 0)))
+    EXPECT_EQ(outcome.decision, RunEngine("D:\\APPS\\QVDLumorak\\", c.desktopLink, c.choice, 0))
         << c.what;
     EXPECT_TRUE(headless::MessageBoxes().empty()) << c.what;
     EXPECT_EQ(headless::Window(numbers::kTargetDialog), nullptr) << c.what;
@@ -481,6 +514,7 @@ TEST_F(CarryOutChoiceTest, ARecordedFolderInTheWrongPlaceOffersANewInstallation)
       EXPECT_EQ(install::PendingMessage(), "no message");
       if (answer == platform::IDYES) {
         EXPECT_FALSE(outcome.ended) << c.recorded;
+        EXPECT_EQ(outcome.decision, ChoiceDecision{.action = ChoiceAction::InstallAnew});
         EXPECT_EQ(outcome.result, install::kReinstallRequested);
         EXPECT_FALSE(outcome.picturesRemoved);
       } else {
@@ -516,7 +550,7 @@ TEST_F(CarryOutChoiceTest, AMissingRecordedFolderIsCreatedOnlyWhenTheUserAgrees)
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(Boxes(), c.boxes) << c.answer << c.refused;
     if (c.installed) {
-      EXPECT_EQ(EngineRan(), (Engine("C:\\APPS\\QVDLumorak\\", 0, 3, 0)));
+      EXPECT_EQ(outcome.decision, RunEngine("C:\\APPS\\QVDLumorak\\", 0, 3, 0));
       EXPECT_EQ(platform::QueryPath("C:\\Apps\\QVDLumorak"), platform::PathKind::Folder);
     } else {
       EXPECT_FALSE(EngineRan().has_value());
@@ -562,7 +596,11 @@ TEST_F(CarryOutChoiceTest, TheRemovalIsHandedToTheProgramInItsRecordedFolder) {
     const Outcome outcome = Carry(5, c.recorded);
     ASSERT_TRUE(outcome.ended) << c.what;
     EXPECT_TRUE(outcome.picturesRemoved) << c.what;
-    EXPECT_FALSE(EngineRan().has_value());
+    const ChoiceDecision removal =
+        c.handedOver
+            ? ChoiceDecision{.action = ChoiceAction::HandRemovalOver, .targetFolder = c.recorded}
+            : ChoiceDecision{.action = ChoiceAction::RefuseRemoval};
+    EXPECT_EQ(outcome.decision, removal) << c.what;
     if (c.handedOver) {
       EXPECT_TRUE(headless::MessageBoxes().empty());
       ASSERT_EQ(headless::ProgramStarts().size(), 1u);
@@ -583,6 +621,7 @@ TEST_F(CarryOutChoiceTest, NoChoiceReturnsAtOnceWithNothingShown) {
     SetUp();
     const Outcome outcome = Carry(choice, "C:\\PROGRAMME\\QVDLUMORAK\\");
     EXPECT_FALSE(outcome.ended) << choice;
+    EXPECT_EQ(outcome.decision, ChoiceDecision{}) << choice;
     EXPECT_EQ(outcome.result, 0) << choice;
     EXPECT_FALSE(outcome.picturesRemoved) << choice;
     EXPECT_TRUE(headless::MessageBoxes().empty());

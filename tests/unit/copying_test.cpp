@@ -27,7 +27,7 @@ class CopyingTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    ASSERT_TRUE(install::OpenProgressWindow("t", "s", progress));
+    ASSERT_TRUE(install::OpenProgressWindow(progress));
   }
   // The file-bar values set, in order.
   std::vector<int> FileBarValues() const {

@@ -27,10 +27,15 @@ using Scenario = std::function<void(Context&)>;
 struct Registration {
   Registration(const char* name, Scenario scenario);
 };
+// The declarations are also the list of ctest tests: the build reads them from the sources, so
+// each form stands at the start of its line. A scenario in a locale runs on a system of that
+// language; one with the setup's items is given the built items as its files.
 #define E2E_SCENARIO(name)                                     \
   static void name(::e2e::Context& context);                   \
   static ::e2e::Registration registration_##name(#name, name); \
   static void name([[maybe_unused]] ::e2e::Context& context)
+#define E2E_SCENARIO_IN_LOCALE(name, locale) E2E_SCENARIO(name)
+#define E2E_SCENARIO_WITH_SETUP_ITEMS(name) E2E_SCENARIO(name)
 
 int RunScenario(const std::string& name, Context& context);
 

@@ -150,7 +150,7 @@ E2E_SCENARIO(planted_libraries_are_not_loaded_without_default_dll_directories) {
 
 // One byte changed in any embedded item: the copy refuses with its box, writes nothing into the
 // temporary folder and no record, and ends with 0.
-E2E_SCENARIO(damaged_setup_is_refused_and_changes_nothing) {
+E2E_SCENARIO_WITH_SETUP_ITEMS(damaged_setup_is_refused_and_changes_nothing) {
   const auto setup = e2e::ReadFileBytes(context.setupPath);
   if (!e2e::Check(setup.has_value(), "the setup can be read")) return;
   if (!e2e::CheckEqual(context.files.size(), 6u, "number of embedded items")) return;

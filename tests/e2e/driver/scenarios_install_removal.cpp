@@ -102,7 +102,7 @@ E2E_SCENARIO(temporary_folder_outside_the_code_page) {
 // A Polish system (code page 1250) and a folder named with letters that code page 1252 lacks,
 // chosen in the tree: the record, the files, both links and the open command name that folder,
 // the program starts from each link, and the removal leaves nothing.
-E2E_SCENARIO(polish_folder_from_tree_to_links) {
+E2E_SCENARIO_IN_LOCALE(polish_folder_from_tree_to_links, "pl_PL.UTF-8") {
   if (!e2e::CheckEqual(GetACP(), 1250u, "the system's code page")) return;
   const std::wstring wideName = L"Za\x017C\x00F3\x0142\x0107";  // "Zażółć"
   std::string name(16, '\0');
@@ -125,7 +125,7 @@ E2E_SCENARIO(polish_folder_from_tree_to_links) {
 // A Russian system (code page 1251), whose ANSI calls would show "wählen" as "wдhlen": every
 // window shows the German texts as written, read as a screen reader or any Unicode program reads
 // them, and a folder with a Cyrillic name takes the installation, its links and the removal.
-E2E_SCENARIO(russian_system_shows_german_texts_and_takes_a_cyrillic_folder) {
+E2E_SCENARIO_IN_LOCALE(russian_system_shows_german_texts_and_cyrillic_folders, "ru_RU.UTF-8") {
   if (!e2e::CheckEqual(GetACP(), 1251u, "the system's code page")) return;
   const std::string name =
       e2e::DriverText(L"\x041F\x0440\x043E\x0433\x0440\x0430\x043C\x043C\x044B");
