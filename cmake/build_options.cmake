@@ -20,6 +20,13 @@ if(WIN32)
     -ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -flto)
   target_link_options(qvd_lean INTERFACE
     -flto -flto-partition=one -static -s -Wl,--gc-sections -Wl,--no-insert-timestamp -mwindows)
+  # 32-bit Windows keeps the stack aligned to 4 bytes, as its own compilers do; keeping it at 16
+  # costs the setup 600 bytes of stack adjustments, and nothing in the programs needs more (no
+  # SSE: the compilers target the i686 without it).
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_compile_options(qvd_lean INTERFACE -mpreferred-stack-boundary=2)
+    target_link_options(qvd_lean INTERFACE -mpreferred-stack-boundary=2)
+  endif()
 else()
   set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 endif()
