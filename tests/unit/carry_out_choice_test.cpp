@@ -439,6 +439,29 @@ TEST_F(CarryOutChoiceTest, ASelectionOverTwoHundredCharactersIsRefusedUntilAShor
   EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
 }
 
+// The limit counts letters as the user sees them: "ä" takes two bytes and is one letter.
+TEST_F(CarryOutChoiceTest, TheTwoHundredCharactersAreLettersNotBytes) {
+  std::string umlauts;
+  for (int i = 0; i < 95; ++i)
+    umlauts += "ä";
+  const std::string first = "C:\\" + std::string(100, 'a');
+  const std::string longest = first + "\\" + umlauts + "\\";
+  const std::string tooLong = first + "\\" + umlauts + "ö\\";
+  ASSERT_EQ(longest.size(), 295u);
+  MakeFolders({first, tooLong, longest, longest + "QVDLumorak"});
+  Play({Choose(tooLong), Look([] {
+          EXPECT_EQ(ShownFields(),
+                    (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
+        }),
+        Press("OK"), Choose(longest), Look([&] {
+          EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
+        }),
+        Press("OK")});
+  const Outcome outcome = Carry(1);
+  ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
+}
+
 TEST_F(CarryOutChoiceTest, ASelectionMadeWithTheKeyboardIsNotTakenOver) {
   MakeFolders({"C:\\Daten", "C:\\Program Files\\QVDLumorak"});
   Play({[] { return headless::SelectInFolderTreeByKeyboard(Tree(), "C:\\Daten"); }, Look([] {
