@@ -191,6 +191,22 @@ class CarryOutChoiceTest : public HeadlessTest {
     bool picturesRemoved = false;
   };
 
+  // The dialog refuses the first folder as too long, takes the second and installs there.
+  static void ExpectRefusedThenTaken(const std::string& tooLong, const std::string& longest) {
+    MakeFolders({tooLong, longest, longest + "QVDLumorak"});
+    Play({Choose(tooLong), Look([] {
+            EXPECT_EQ(ShownFields(),
+                      (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
+          }),
+          Press("OK"), Choose(longest), Look([&] {
+            EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
+          }),
+          Press("OK")});
+    const Outcome outcome = Carry(1);
+    ASSERT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
+  }
+
   // The dispatch as the driver calls it after the wizard: deciding, then carrying out.
   static Outcome Carry(std::int32_t choice, const std::string& recordedFolder = "") {
     Outcome outcome;
@@ -425,18 +441,8 @@ TEST_F(CarryOutChoiceTest, ASelectionOverTwoHundredCharactersIsRefusedUntilAShor
   const std::string longest = first + "\\" + std::string(95, 'c') + "\\";
   ASSERT_EQ(tooLong.size(), 201u);
   ASSERT_EQ(longest.size(), 200u);
-  MakeFolders({first, tooLong, longest, longest + "QVDLumorak"});
-  Play({Choose(tooLong), Look([] {
-          EXPECT_EQ(ShownFields(),
-                    (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
-        }),
-        Press("OK"), Choose(longest), Look([&] {
-          EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
-        }),
-        Press("OK")});
-  const Outcome outcome = Carry(1);
-  ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
+  MakeFolders({first});
+  ExpectRefusedThenTaken(tooLong, longest);
 }
 
 // The limit counts letters as the user sees them: "ä" takes two bytes and is one letter.
@@ -448,18 +454,8 @@ TEST_F(CarryOutChoiceTest, TheTwoHundredCharactersAreLettersNotBytes) {
   const std::string longest = first + "\\" + umlauts + "\\";
   const std::string tooLong = first + "\\" + umlauts + "ö\\";
   ASSERT_EQ(longest.size(), 295u);
-  MakeFolders({first, tooLong, longest, longest + "QVDLumorak"});
-  Play({Choose(tooLong), Look([] {
-          EXPECT_EQ(ShownFields(),
-                    (Fields{"", "Pfadname zu lang, bitte andere Auswahl treffen!", "", false}));
-        }),
-        Press("OK"), Choose(longest), Look([&] {
-          EXPECT_EQ(ShownFields(), (Fields{"C:\\", longest.substr(3), "QVDLumorak\\", true}));
-        }),
-        Press("OK")});
-  const Outcome outcome = Carry(1);
-  ASSERT_TRUE(outcome.ended);
-  EXPECT_EQ(outcome.decision, RunEngine(longest + "QVDLumorak\\", 0, 1, 0));
+  MakeFolders({first});
+  ExpectRefusedThenTaken(tooLong, longest);
 }
 
 TEST_F(CarryOutChoiceTest, ASelectionMadeWithTheKeyboardIsNotTakenOver) {

@@ -58,6 +58,23 @@ void StartFromEachLink(const std::string& folder) {
   }
 }
 
+// A folder of that name under C:\ chosen in the tree: installed there with both extras, the
+// record, files, links and open command naming it, the program started from each link, and
+// removed again without a trace.
+void InstallUseAndRemoveIn(const e2e::Context& context, const std::string& name) {
+  const std::string base = "C:\\" + name + "\\";
+  const std::string folder = base + "QVDLumorak\\";
+  if (!e2e::Check(e2e::MakeFolders(base), "the folder is made")) return;
+  e2e::Process setup;
+  if (!InstallInto(context, setup, name, BothExtras())) return;
+  AnswerBox("ORDNER?", setup.id, Yes());
+  AnswerStartQuestion(setup, false);
+  CheckInstalled({folder, true, true});
+  StartFromEachLink(folder);
+  RemoveThroughTheSetup(context, folder);
+  CheckNothingLeft(folder);
+}
+
 }  // namespace
 
 E2E_SCENARIO(removal_handed_over_leaves_nothing_behind) {
@@ -68,9 +85,9 @@ E2E_SCENARIO(removal_handed_over_leaves_nothing_behind) {
 }
 
 // A temporary folder whose name the code page cannot spell ("Łukasz" on a German system), as a
-// user of that name has: the card and the uninstaller land in the real folder, in its short
-// form; nothing is made under the look-alike spelling that the ANSI calls give; the removal finds
-// its uninstaller there and leaves nothing.
+// user of that name has: the card and the uninstaller land in the real folder (which the driver,
+// a program of the ANSI calls, names by its short form); nothing is made under the look-alike
+// spelling that the ANSI calls give; the removal finds its uninstaller there and leaves nothing.
 E2E_SCENARIO(temporary_folder_outside_the_code_page) {
   const std::wstring profile = L"C:\\users\\\x0141ukasz";
   const std::wstring temporary = profile + L"\\AppData\\Local\\Temp";
@@ -104,22 +121,7 @@ E2E_SCENARIO(temporary_folder_outside_the_code_page) {
 // the program starts from each link, and the removal leaves nothing.
 E2E_SCENARIO_IN_LOCALE(polish_folder_from_tree_to_links, "pl_PL.UTF-8") {
   if (!e2e::CheckEqual(GetACP(), 1250u, "the system's code page")) return;
-  const std::wstring wideName = L"Za\x017C\x00F3\x0142\x0107";  // "Zażółć"
-  std::string name(16, '\0');
-  name.resize(static_cast<std::size_t>(
-      WideCharToMultiByte(CP_ACP, 0, wideName.c_str(), static_cast<int>(wideName.size()),
-                          name.data(), static_cast<int>(name.size()), nullptr, nullptr)));
-  const std::string base = "C:\\" + name + "\\";
-  const std::string folder = base + "QVDLumorak\\";
-  if (!e2e::Check(e2e::MakeFolders(base), "the folder is made")) return;
-  e2e::Process setup;
-  if (!InstallInto(context, setup, name, BothExtras())) return;
-  AnswerBox("ORDNER?", setup.id, Yes());
-  AnswerStartQuestion(setup, false);
-  CheckInstalled({folder, true, true});
-  StartFromEachLink(folder);
-  RemoveThroughTheSetup(context, folder);
-  CheckNothingLeft(folder);
+  InstallUseAndRemoveIn(context, e2e::DriverText(L"Za\x017C\x00F3\x0142\x0107"));  // "Zażółć"
 }
 
 // A Russian system (code page 1251), whose ANSI calls would show "wählen" as "wдhlen": every
@@ -127,28 +129,9 @@ E2E_SCENARIO_IN_LOCALE(polish_folder_from_tree_to_links, "pl_PL.UTF-8") {
 // them, and a folder with a Cyrillic name takes the installation, its links and the removal.
 E2E_SCENARIO_IN_LOCALE(russian_system_shows_german_texts_and_cyrillic_folders, "ru_RU.UTF-8") {
   if (!e2e::CheckEqual(GetACP(), 1251u, "the system's code page")) return;
-  const std::string name =
-      e2e::DriverText(L"\x041F\x0440\x043E\x0433\x0440\x0430\x043C\x043C\x044B");
-  const std::string base = "C:\\" + name + "\\";
-  const std::string folder = base + "QVDLumorak\\";
-  if (!e2e::Check(e2e::MakeFolders(base), "the folder is made")) return;
-  e2e::Process setup;
-  HWND dialog = StartToTargetDialog(context, setup, BothExtras());
-  if (dialog == nullptr) return;
-  e2e::SavePicture(dialog, "target_dialog");
-  HWND tree = FolderTreeOf(dialog);
-  if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
-      !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||
-      !WaitForFolderField(dialog, name + "\\")) {
-    return;
-  }
-  e2e::Click(e2e::FindControl(dialog, "Button", "OK"));
-  AnswerBox("ORDNER?", setup.id, Yes());
-  AnswerStartQuestion(setup, false);
-  CheckInstalled({folder, true, true});
-  StartFromEachLink(folder);
-  RemoveThroughTheSetup(context, folder);
-  CheckNothingLeft(folder);
+  // "Программы"
+  InstallUseAndRemoveIn(context,
+                        e2e::DriverText(L"\x041F\x0440\x043E\x0433\x0440\x0430\x043C\x043C\x044B"));
 
   // Single words of the agreement: its lines are justified with runs of blanks.
   const std::pair<const char*, const wchar_t*> shown[] = {

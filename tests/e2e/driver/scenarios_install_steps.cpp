@@ -487,6 +487,7 @@ HWND StartToTargetDialog(const e2e::Context& context, e2e::Process& setup,
 bool InstallInto(const e2e::Context& context, e2e::Process& setup, const std::string& name,
                  const std::vector<std::string>& extras) {
   HWND dialog = StartToTargetDialog(context, setup, extras);
+  if (dialog != nullptr) e2e::SavePicture(dialog, "target_dialog");
   HWND tree = dialog == nullptr ? nullptr : FolderTreeOf(dialog);
   if (!e2e::Check(tree != nullptr, "the dialog has its tree") ||
       !ClickTreeEntry(setup, tree, {"Arbeitsplatz", "Lokaler Datenträger (C:)", name}, false) ||
