@@ -193,6 +193,7 @@ void LabelControl(ControlId label, ControlId control) {
   const HWND named = win32::ControlHandleOf(control);
   if (entry == nullptr || entry->kind != ControlKind::Label || named == nullptr) return;
   entry->labelled = control;
+  win32::FindControlEntry(control)->label = entry->handle;
   // Clicks on a static reach its parent only with SS_NOTIFY.
   SetWindowLongPtrA(entry->handle, GWL_STYLE,
                     GetWindowLongPtrA(entry->handle, GWL_STYLE) | SS_NOTIFY);
