@@ -363,6 +363,21 @@ std::string AccessibleName(HWND control) {
   return text;
 }
 
+long AccessibleState(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return 0;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT state{};
+  const bool known = SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4;
+  accessible->Release();
+  return known ? state.lVal : 0;
+}
+
 void ChooseMenuItem(HWND window, char menuLetter, char itemLetter) {
   SetForegroundWindow(window);
   ::Sleep(200);

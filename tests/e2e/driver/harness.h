@@ -95,6 +95,8 @@ bool TabTo(HWND window, HWND control);
 // (AccessibleObjectFromWindow, get_accName) in code page 1252; "" for none. The caller has
 // initialised COM.
 std::string AccessibleName(HWND control);
+// Its state (STATE_SYSTEM_...) as the accessibility interface gives it; 0 without one.
+long AccessibleState(HWND control);
 
 // ---- Message boxes ----------------------------------------------------------------------
 

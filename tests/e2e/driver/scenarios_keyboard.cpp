@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "harness.h"
+
+#include <oleacc.h>
+
 #include "scenarios_install_steps.h"
 #include "setup_steps.h"
 
@@ -109,8 +112,14 @@ bool InstallWithKeys(const e2e::Context& context) {
   HWND desktop = e2e::OptionBeside(wizard, "Desktop Shortcut?");
   HWND fileType = e2e::OptionBeside(wizard, "Dateityp registrieren?");
   if (install == nullptr || desktop == nullptr || fileType == nullptr) return false;
-  if (!e2e::TabTo(wizard, install) ||
-      !PressAndExpectTicked(wizard, install, VK_SPACE, "Space picks installieren") ||
+  if (!e2e::TabTo(wizard, install)) return false;
+  // Wine's accessibility interface tells which control has the keyboard and which cannot be used.
+  e2e::Check((e2e::AccessibleState(install) & STATE_SYSTEM_FOCUSED) != 0,
+             "installieren is announced as having the keyboard");
+  e2e::Check((e2e::AccessibleState(e2e::OptionBeside(wizard, "deinstalieren")) &
+              STATE_SYSTEM_UNAVAILABLE) != 0,
+             "deinstalieren is announced as unavailable");
+  if (!PressAndExpectTicked(wizard, install, VK_SPACE, "Space picks installieren") ||
       !e2e::TabTo(wizard, desktop) ||
       !PressAndExpectTicked(wizard, desktop, VK_SPACE, "Space ticks the desktop link") ||
       !e2e::TabTo(wizard, fileType) ||
