@@ -41,9 +41,8 @@ bool AnswerStaticColour(HWND parent, HDC dc, HWND control, LRESULT& brush) {
   }
   if (entry == nullptr || !entry->hasBackground) return false;
   const Colour& fill = entry->background;
-  SetBkColor(dc, RGB(fill.red, fill.green, fill.blue));
   // The text of the label whose control has the keyboard is marked as a selection is.
-  if (ShowsFocus(*entry)) SetBkColor(dc, RGB(128, 128, 128));
+  SetBkColor(dc, ShowsFocus(*entry) ? RGB(128, 128, 128) : RGB(fill.red, fill.green, fill.blue));
   brush = reinterpret_cast<LRESULT>(entry->backgroundBrush.get());
   return true;
 }

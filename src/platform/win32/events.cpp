@@ -48,34 +48,28 @@ bool TabOutOfTextBox(const MSG& message, HWND window) {
 // Escape does. A key held down presses once: its repeats would go on in the window that follows.
 bool PressKeyboardButton(const MSG& message, WindowNumber number) {
   constexpr LPARAM kRepeat = 1 << 30;
-  if (message.message != WM_KEYDOWN || (message.lParam & kRepeat) ||
-      (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
-    return false;
-  }
+  if (message.message != WM_KEYDOWN || (message.lParam & kRepeat)) return false;
   HWND button = nullptr;
   for (const auto& [id, control] : Gui().controls) {
-    if (control.kind == ControlKind::Button && control.window == number &&
-        static_cast<WPARAM>(control.group) == message.wParam) {
+    if (control.kind != ControlKind::Button || control.window != number) continue;
+    if (static_cast<WPARAM>(control.group) == message.wParam) button = control.handle;
+    if (control.handle == message.hwnd && message.wParam == VK_RETURN) {
       button = control.handle;
+      break;
     }
-  }
-  if (message.wParam == VK_RETURN && (SendMessageA(message.hwnd, WM_GETDLGCODE, 0, 0) &
-                                      (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
-    button = message.hwnd;
   }
   if (button == nullptr) return false;
   win32::ButtonClicked(button);
   return true;
 }
 
-// Focus cues show once the keyboard moves the focus, so that a mouse user sees none. The arrow
-// keys move the focus among radio options but pick only automatic ones, which these are not: the
-// option that has the focus afterwards is picked here.
+// Focus cues show once the keyboard is used, so that a mouse user sees none. The arrow keys move
+// the focus among radio options but pick only automatic ones, which these are not: the option
+// that has the focus afterwards is picked here.
 void FollowKeyboard(const MSG& message) {
   if (message.message != WM_KEYDOWN) return;
-  const bool arrow = message.wParam >= VK_LEFT && message.wParam <= VK_DOWN;
-  if (arrow || message.wParam == VK_TAB) Gui().focusCues = true;
-  if (!arrow) return;
+  Gui().focusCues = true;
+  if (message.wParam < VK_LEFT || message.wParam > VK_DOWN) return;
   for (const auto& [id, control] : Gui().controls) {
     if (control.kind == ControlKind::RadioOption &&
         (SendMessageA(control.handle, BM_GETSTATE, 0, 0) & BST_FOCUS)) {

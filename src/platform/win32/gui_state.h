@@ -73,7 +73,7 @@ struct GuiState {
   // would otherwise turn into clicks on the controls that happen to carry them.
   ControlId nextControlId = 1000;
   std::vector<Event> events;
-  bool focusCues = false;  // the keyboard has moved the focus: labels show their control's
+  bool focusCues = false;  // the keyboard has been used: labels show their control's focus
   LoadedLibrary richEdit;
   bool classesRegistered = false;
 };
