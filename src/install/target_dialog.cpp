@@ -34,8 +34,10 @@ constexpr platform::ControlRow kRows[kCount] = {
     {ControlKind::Label, 100, 260, 370, 14, "", kBase},
     {ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen", kBase},
     {ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", kBase},
-    {ControlKind::Button, 10, 330, 120, 24, "OK", kBase},
-    {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase},
+    {ControlKind::Button, 10, 330, 120, 24, "OK", kBase, platform::kInWindow, std::nullopt, false,
+     false, platform::kKeyEnter},
+    {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase, platform::kInWindow, std::nullopt,
+     false, false, platform::kKeyEscape},
 };
 
 using Controls = platform::ControlId[kCount];
@@ -72,6 +74,8 @@ bool OpenDialog(Controls& controls, std::int32_t installChoice) {
   const std::vector<platform::ControlId> ids =
       platform::CreateControlRows(numbers::kTargetDialog, rows);
   std::copy(ids.begin(), ids.end(), controls);
+  // The tree shows no text of its own: screen readers announce it by the folder's label.
+  platform::LabelControl(controls[kFolderLabel], controls[kTree]);
   ShowFields(controls, FieldsForSelection(programFiles));
   PresetBox(controls[kDesktopBox], installChoice == wizard::InstallWithDesktopLink ||
                                        installChoice == wizard::InstallWithBoth);

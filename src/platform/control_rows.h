@@ -28,7 +28,7 @@ struct ControlRow {
   std::optional<Colour> background = std::nullopt;
   bool hidden = false;
   bool disabled = false;
-  int group = 0;     // RadioOption
+  int group = 0;     // RadioOption: its group; Button: the key that presses it
   int picture = -1;  // PictureBox
 };
 

@@ -68,6 +68,7 @@ bool RemoveSystemMenuEntry(WindowNumber number, int position);
 // Registers a key (virtual-key code) of a window as a shortcut: pressing it gives a Shortcut
 // event carrying shortcutId.
 inline constexpr int kKeyEscape = 0x1B;
+inline constexpr int kKeyEnter = 0x0D;
 void AddKeyboardShortcut(WindowNumber number, int key, int shortcutId);
 
 // Copies an image into the window's inner area with its top-left corner at (x, y).
@@ -106,8 +107,11 @@ struct ControlSpec {
   int height = 0;
   std::string text;
   FontNumber font = kStandardFont;  // the standard font, too, when that number holds no font
-  int group = 0;                    // RadioOption
-  int picture = -1;                 // PictureBox
+  // RadioOption: the group it is exclusive in. Button: the key that presses it as in a dialog,
+  // kKeyEnter (unless another push button has the keyboard, which Enter then presses) or
+  // kKeyEscape; a shortcut of the key comes first, and a disabled or hidden button does not react.
+  int group = 0;
+  int picture = -1;  // PictureBox
 };
 
 // Creates a control in a window, or inside a panel of that window when panel is not 0, in its

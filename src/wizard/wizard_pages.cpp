@@ -17,6 +17,8 @@ namespace {
 using platform::ControlKind;
 using platform::ControlRow;
 using platform::kInWindow;
+using platform::kKeyEnter;
+using platform::kKeyEscape;
 
 constexpr platform::Colour kWhite{255, 255, 255};
 constexpr int kOptionGroup = 1;
@@ -126,8 +128,9 @@ void BuildOptionPage(WizardRun& run) {
       {Label, 180, 234, 130, 14, "Dateityp registrieren?", kBody, kPanel, kWhite},
       {Label, 4, 140, 200, 14, "Bitte eine Option wählen ...", kBody, kPanel, kWhite},
       {Label, 4, 364, 300, 14, "", kBase},
-      {Button, 320, 358, 80, 26, "Weiter", kBody},
-      {Button, 418, 358, 80, 26, "Abbruch", kBody},
+      {Button, 320, 358, 80, 26, "Weiter", kBody, kInWindow, std::nullopt, false, false, kKeyEnter},
+      {Button, 418, 358, 80, 26, "Abbruch", kBody, kInWindow, std::nullopt, false, false,
+       kKeyEscape},
   };
   // Without the picture, its place says so and the web address moves beneath the panel.
   static constexpr ControlRow kNoPicture{
@@ -186,8 +189,10 @@ void BuildLicencePage(WizardRun& run) {
       {Panel, 4, 4, 492, 290, "", kBold},
       {Label, 10, 10, 470, 40, kLicenceNote, kBold, kLicencePanel},
       {RichText, 10, 60, 470, 220, "", kBold, kLicencePanel},
-      {Button, 4, 300, 100, 24, "Akzeptieren", kBold},
-      {Button, 396, 300, 100, 24, "Abbruch", kBold},
+      {Button, 4, 300, 100, 24, "Akzeptieren", kBold, kInWindow, std::nullopt, false, false,
+       kKeyEnter},
+      {Button, 396, 300, 100, 24, "Abbruch", kBold, kInWindow, std::nullopt, false, false,
+       kKeyEscape},
       {CentredLabel, 110, 302, 280, 14, "", kBase},
   };
   ControlRow rows[std::size(kRows)];

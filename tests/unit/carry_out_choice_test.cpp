@@ -393,6 +393,29 @@ TEST_F(CarryOutChoiceTest, AbbrechenEndsTheSetupWithItsBoxAndInstallsNothing) {
   EXPECT_TRUE(outcome.picturesRemoved);
 }
 
+// Without the mouse: Enter presses OK, Escape Abbrechen; the tree is announced by the label
+// "Ordner", as the boxes are by their own texts.
+TEST_F(CarryOutChoiceTest, EnterPressesOkAndEscapeAbbrechen) {
+  const auto key = [](int code) -> Step {
+    return [code] { return headless::KeyPress(numbers::kTargetDialog, code); };
+  };
+  MakeFolders({"C:\\Program Files\\QVDLumorak"});
+  Play({[] {
+          EXPECT_EQ(headless::Control(Tree())->accessibleName, "Ordner");
+          return headless::OtherEventIn(numbers::kTargetDialog);
+        },
+        Press("Dateityp anmelden"), key(platform::kKeyEnter)});
+  ASSERT_TRUE(Carry(8).ended);
+  EXPECT_EQ(EngineRan(), (Engine("C:\\PROGRAM FILES\\QVDLumorak\\", 1, 8, 0)));
+
+  SetUp();
+  Play({key(platform::kKeyEscape)});
+  const Outcome outcome = Carry(8);
+  ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(Boxes(), (decltype(Boxes()){{"ABBRUCH", "Abbruch durch Benutzer"}}));
+  EXPECT_FALSE(EngineRan().has_value());
+}
+
 TEST_F(CarryOutChoiceTest, AClosedOrUnopenableDialogCannotBeLeftWithoutItsButtons) {
   // A close request is no way out.
   MakeFolders({"C:\\Program Files\\QVDLumorak"});

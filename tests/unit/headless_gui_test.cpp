@@ -321,6 +321,28 @@ TEST_F(HeadlessGuiTest, RegisteredKeysOfAShownWindowGiveShortcuts) {
       << "a hidden window cannot have the keyboard";
 }
 
+// Enter and Escape press the window's button of that key while it can be reached; a shortcut of
+// the key comes first.
+TEST_F(HeadlessGuiTest, EnterAndEscapePressTheButtonsOfTheirKeys) {
+  Open(6);
+  Open(7);
+  const platform::ControlId enter = Make(6, ControlKind::Button, 0, platform::kKeyEnter);
+  const platform::ControlId escape = Make(6, ControlKind::Button, 0, platform::kKeyEscape);
+  Make(7, ControlKind::Button);
+
+  const platform::Event pressed = headless::KeyPress(6, platform::kKeyEnter);
+  EXPECT_EQ(pressed.kind, EventKind::Control);
+  EXPECT_EQ(pressed.control, enter);
+  EXPECT_EQ(headless::KeyPress(6, platform::kKeyEscape).control, escape);
+  EXPECT_EQ(headless::KeyPress(7, platform::kKeyEnter).kind, EventKind::Other)
+      << "a window without such a button";
+  platform::SetControlEnabled(enter, false);
+  EXPECT_EQ(headless::KeyPress(6, platform::kKeyEnter).kind, EventKind::Other)
+      << "a disabled button";
+  platform::AddKeyboardShortcut(6, platform::kKeyEscape, 42);
+  EXPECT_EQ(headless::KeyPress(6, platform::kKeyEscape).kind, EventKind::Shortcut);
+}
+
 TEST_F(HeadlessGuiTest, CloseRequestsReachOpenWindowsHiddenOrNot) {
   Open(0, platform::kWindowHidden);
   EXPECT_EQ(headless::CloseRequestFor(0).kind, EventKind::CloseRequest);

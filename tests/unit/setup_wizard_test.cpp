@@ -464,6 +464,51 @@ TEST_F(SetupWizardTest, ALabelNamesItsBoxAndAClickOnItPicksIt) {
   EXPECT_EQ(outcome.choice, wizard::Repair) << outcome.failure;
 }
 
+// The keyboard alone: Enter presses "Weiter" and "Akzeptieren", Escape each window's "Abbruch";
+// a disabled "Weiter" does not take Enter.
+TEST_F(SetupWizardTest, EnterAndEscapePressTheButtonsOfADialog) {
+  const auto key = [](int code) -> Step {
+    return [code] { return headless::KeyPress(ShownWindow(), code); };
+  };
+  constexpr int kEnter = platform::kKeyEnter;
+  constexpr int kEscape = platform::kKeyEscape;
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    WizardChoice choice;
+    bool mainWindowOpen;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"Enter, Enter",
+                   {Look(), ClickOn("installieren"), key(kEnter), key(kEnter)},
+                   wizard::Install,
+                   true});
+  cases.push_back({"Enter with both extras",
+                   {Look(), ClickOn("installieren"), ClickOn("Desktop Shortcut?"),
+                    ClickOn("Dateityp registrieren?"), key(kEnter), key(kEnter)},
+                   wizard::InstallWithBoth,
+                   true});
+  cases.push_back({"Escape in the wizard", {Look(), key(kEscape)}, wizard::Cancelled, false});
+  cases.push_back({"Escape in the licence window",
+                   {Look(), ClickOn("installieren"), key(kEnter), key(kEscape)},
+                   wizard::Cancelled,
+                   false});
+  cases.push_back(
+      {"Enter before a choice",
+       {Look(), Look(), Look([] { EXPECT_FALSE(Enabled("Weiter")); }), key(kEnter),
+        Look([] { EXPECT_EQ(ShownWindow(), numbers::kWizardDialog) << "Weiter is disabled"; }),
+        ClickOn("Abbruch")},
+       wizard::Cancelled,
+       false});
+  for (Case& c : cases) {
+    Restart();
+    const Outcome outcome = Run({}, std::move(c.steps));
+    EXPECT_TRUE(outcome.returned) << c.what << outcome.failure;
+    EXPECT_EQ(outcome.choice, c.choice) << c.what;
+    EXPECT_EQ(outcome.mainWindowOpen, c.mainWindowOpen) << c.what;
+  }
+}
+
 TEST_F(SetupWizardTest, TheLicenceWindowShowsTheTextAndItsAbbruchCancels) {
   const auto licencePage = [] {
     ASSERT_EQ(ShownWindow(), numbers::kLicenceWindow);

@@ -274,7 +274,9 @@ platform::Event SelectInFolderTreeByKeyboard(platform::ControlId tree, const std
 // A close request reaches any open window, hidden ones too (any program can send WM_CLOSE).
 platform::Event CloseRequestFor(platform::WindowNumber window);
 platform::Event OtherEventIn(platform::WindowNumber window);
-// A key pressed in a shown window: the Shortcut event of a key registered there, else Other.
+// A key pressed in a shown window: the Shortcut event of a key registered there; for Enter and
+// Escape the click on the window's button of that key (while no push button has the keyboard);
+// else Other.
 platform::Event KeyPress(platform::WindowNumber window, int key);
 
 // Leaves an event pending, as a user's action on Windows leaves a message in the queue:

@@ -61,8 +61,17 @@ platform::Event KeyPress(platform::WindowNumber window, int key) {
   }
   const auto& shortcuts = Gui().extras[window].shortcuts;
   auto it = shortcuts.find(key);
-  if (it == shortcuts.end()) return {platform::EventKind::Other, window, 0, 0};
-  return {platform::EventKind::Shortcut, window, 0, it->second};
+  if (it != shortcuts.end()) return {platform::EventKind::Shortcut, window, 0, it->second};
+  // No push button has the keyboard here: Enter, as Escape, presses the window's button of it.
+  if (key == platform::kKeyEnter || key == platform::kKeyEscape) {
+    for (const ControlRecord& control : Gui().controls) {
+      if (!control.destroyed && control.window == window &&
+          control.layout.kind == platform::ControlKind::Button && control.layout.group == key) {
+        return Click(control.id);
+      }
+    }
+  }
+  return {platform::EventKind::Other, window, 0, 0};
 }
 
 }  // namespace headless

@@ -8,6 +8,16 @@
 namespace platform {
 
 namespace win32 {
+namespace {
+
+// Whether a label names the control that has the keyboard, while focus cues are shown.
+bool ShowsFocus(const ControlEntry& label) {
+  // A label that names nothing asks no window, which answers 0.
+  return Gui().focusCues &&
+         (SendMessageA(ControlHandleOf(label.labelled), BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
+}
+
+}  // namespace
 
 bool AnswerStaticColour(HWND parent, HDC dc, HWND control, LRESULT& brush) {
   const WindowNumber number = NumberOfWindow(parent);
@@ -24,9 +34,15 @@ bool AnswerStaticColour(HWND parent, HDC dc, HWND control, LRESULT& brush) {
     }
   }
   const ControlEntry* entry = FindControlEntry(id);
+  // An option or box paints itself anew when it gains or loses the keyboard: its label, which
+  // shows that, follows.
+  if (entry != nullptr && entry->label != nullptr) {
+    RedrawWindow(entry->label, nullptr, nullptr, RDW_INVALIDATE);
+  }
   if (entry == nullptr || !entry->hasBackground) return false;
   const Colour& fill = entry->background;
-  SetBkColor(dc, RGB(fill.red, fill.green, fill.blue));
+  // The text of the label whose control has the keyboard is marked as a selection is.
+  SetBkColor(dc, ShowsFocus(*entry) ? RGB(128, 128, 128) : RGB(fill.red, fill.green, fill.blue));
   brush = reinterpret_cast<LRESULT>(entry->backgroundBrush.get());
   return true;
 }

@@ -192,6 +192,7 @@ void LabelControl(ControlId label, ControlId control) {
   const HWND named = win32::ControlHandleOf(control);
   if (entry == nullptr || entry->kind != ControlKind::Label || named == nullptr) return;
   entry->labelled = control;
+  win32::FindControlEntry(control)->label = entry->handle;
   // Clicks on a static reach its parent only with SS_NOTIFY.
   SetWindowLongPtrW(entry->handle, GWL_STYLE,
                     GetWindowLongPtrW(entry->handle, GWL_STYLE) | SS_NOTIFY);

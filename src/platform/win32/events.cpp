@@ -44,12 +44,46 @@ bool TabOutOfTextBox(const MSG& message, HWND window) {
   return true;
 }
 
+// Enter presses the push button that has the keyboard, else the window's button of the key, as
+// Escape does. A key held down presses once: its repeats would go on in the window that follows.
+bool PressKeyboardButton(const MSG& message, WindowNumber number) {
+  constexpr LPARAM kRepeat = 1 << 30;
+  if (message.message != WM_KEYDOWN || (message.lParam & kRepeat)) return false;
+  HWND button = nullptr;
+  for (const auto& [id, control] : Gui().controls) {
+    if (control.kind != ControlKind::Button || control.window != number) continue;
+    if (static_cast<WPARAM>(control.group) == message.wParam) button = control.handle;
+    if (control.handle == message.hwnd && message.wParam == VK_RETURN) {
+      button = control.handle;
+      break;
+    }
+  }
+  if (button == nullptr) return false;
+  win32::ButtonClicked(button);
+  return true;
+}
+
+// Focus cues show once the keyboard is used, so that a mouse user sees none. The arrow keys move
+// the focus among radio options but pick only automatic ones, which these are not: the option
+// that has the focus afterwards is picked here.
+void FollowKeyboard(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return;
+  Gui().focusCues = true;
+  if (message.wParam < VK_LEFT || message.wParam > VK_DOWN) return;
+  for (const auto& [id, control] : Gui().controls) {
+    if (control.kind == ControlKind::RadioOption &&
+        (SendMessageA(control.handle, BM_GETSTATE, 0, 0) & BST_FOCUS)) {
+      win32::ButtonClicked(control.handle);
+    }
+  }
+}
+
 // Handles the messages waiting in the queue until one gives an event.
 bool PumpMessages(Event& event) {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     const WindowNumber number = win32::NumberOfWindow(message.hwnd);
-    if (!TakeShortcut(message, number)) {
+    if (!TakeShortcut(message, number) && !PressKeyboardButton(message, number)) {
       // Tab and the arrow keys move the focus between controls as in a dialog.
       const HWND window = win32::WindowHandleOf(number);
       const bool handled = TabOutOfTextBox(message, window) ||
@@ -58,6 +92,7 @@ bool PumpMessages(Event& event) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
       }
+      FollowKeyboard(message);
     }
     if (TakeQueuedEvent(event)) return true;
     // Timers are the controls' own business (a blinking caret), not an event of the user's.

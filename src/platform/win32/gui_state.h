@@ -53,6 +53,7 @@ struct ControlEntry {
   GdiObject<HBITMAP> picture;  // what a picture box shows
   int unpaintedState = -1;     // a progress bar's value set without painting, until painted
   ControlId labelled = 0;      // a label: the control it names
+  HWND label = nullptr;        // a control named by a label: that label, which shows its focus
 };
 
 struct BrushEntry {
@@ -72,6 +73,7 @@ struct GuiState {
   // would otherwise turn into clicks on the controls that happen to carry them.
   ControlId nextControlId = 1000;
   std::vector<Event> events;
+  bool focusCues = false;  // the keyboard has been used: labels show their control's focus
   LoadedLibrary richEdit;
   bool classesRegistered = false;
 };

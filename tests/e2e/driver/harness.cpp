@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -335,6 +336,65 @@ void PressKey(HWND window, WORD key) {
   SetForegroundWindow(window);
   ::Sleep(200);
   PressKeys({{key, true}, {key, false}});
+}
+
+void PressShiftKey(HWND window, WORD key) {
+  SetForegroundWindow(window);
+  ::Sleep(200);
+  PressKeys({{VK_SHIFT, true}, {key, true}, {key, false}, {VK_SHIFT, false}});
+}
+
+HWND Focused(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+bool TabTo(HWND window, HWND control) {
+  for (int presses = 0; presses < 20 && Focused(window) != control; ++presses) {
+    const HWND before = Focused(window);
+    PressKey(window, VK_TAB);
+    for (int waited = 0; Focused(window) == before && waited < 3000; waited += 20)
+      ::Sleep(20);
+  }
+  return Check(Focused(window) == control, "Tab reaches " + Describe(TextOf(control)));
+}
+
+std::string AccessibleName(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string text;
+  if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+    const int size = WideCharToMultiByte(1252, 0, name, -1, nullptr, 0, nullptr, nullptr);
+    text.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+    WideCharToMultiByte(1252, 0, name, -1, text.data(), size, nullptr, nullptr);
+    SysFreeString(name);
+  }
+  accessible->Release();
+  return text;
+}
+
+long AccessibleState(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return 0;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT state{};
+  const bool known = SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4;
+  accessible->Release();
+  return known ? state.lVal : 0;
 }
 
 void ChooseMenuItem(HWND window, char menuLetter, char itemLetter) {

@@ -94,6 +94,20 @@ RECT ClientRectOnScreen(HWND window);
 void ChooseMenuItem(HWND window, char menuLetter, char itemLetter);
 // Brings the window to the front and presses a key (a virtual-key code) once.
 void PressKey(HWND window, WORD key);
+// The same with Shift held.
+void PressShiftKey(HWND window, WORD key);
+// The control of the window's process that has the keyboard.
+HWND Focused(HWND window);
+// Presses Tab until the control has the keyboard, each time waiting until the focus has moved;
+// false (a failed check) when it never gets it.
+bool TabTo(HWND window, HWND control);
+
+// The name a screen reader announces for a control, read through the accessibility interface
+// (AccessibleObjectFromWindow, get_accName) in code page 1252; "" for none. The caller has
+// initialised COM.
+std::string AccessibleName(HWND control);
+// Its state (STATE_SYSTEM_...) as the accessibility interface gives it; 0 without one.
+long AccessibleState(HWND control);
 
 // ---- Message boxes ----------------------------------------------------------------------
 

@@ -33,26 +33,6 @@ bool Ticked(HWND box) {
   return box != nullptr && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-HWND Focused(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-  return info.hwndFocus;
-}
-
-// Presses Tab until the control has the keyboard, each time waiting until the focus has moved;
-// false when it never gets it.
-bool TabTo(HWND dialog, HWND control) {
-  for (int presses = 0; presses < 20 && Focused(dialog) != control; ++presses) {
-    const HWND before = Focused(dialog);
-    e2e::PressKey(dialog, VK_TAB);
-    for (int waited = 0; Focused(dialog) == before && waited < 3000; waited += 20)
-      e2e::Sleep(20);
-  }
-  return e2e::Check(Focused(dialog) == control,
-                    "Tab reaches " + e2e::Describe(e2e::TextOf(control)));
-}
-
 }  // namespace
 
 // OK without touching the tree: the program files folder as the shell names it, both extras,
@@ -107,13 +87,13 @@ E2E_SCENARIO(install_with_the_keyboard_alone) {
   if (dialog == nullptr) return;
   HWND desktop = BoxOf(dialog, "Desktop Link erstellen");
   HWND ok = e2e::FindControl(dialog, "Button", "OK");
-  if (!TabTo(dialog, desktop)) return;
+  if (!e2e::TabTo(dialog, desktop)) return;
   e2e::PressKey(dialog, VK_SPACE);
   const DWORD start = GetTickCount();
   while (Ticked(desktop) && GetTickCount() - start < 5000)
     e2e::Sleep(20);
   e2e::Check(!Ticked(desktop), "Space drops the desktop link");
-  if (!TabTo(dialog, ok)) return;
+  if (!e2e::TabTo(dialog, ok)) return;
   e2e::PressKey(dialog, VK_RETURN);
   const auto box = e2e::WaitForMessageBox("ORDNER?", 30000, setup.id);
   if (!e2e::Check(box.has_value(), "Enter on OK leads to the question about the folder")) return;
@@ -131,14 +111,14 @@ E2E_SCENARIO(licence_window_is_left_with_the_keyboard) {
   HWND install = e2e::OptionBeside(wizard, "installieren");
   HWND next = e2e::FindControl(wizard, "Button", "Weiter");
   if (!e2e::Check(install != nullptr && next != nullptr, "the wizard has its option and Weiter") ||
-      !TabTo(wizard, install)) {
+      !e2e::TabTo(wizard, install)) {
     return;
   }
   e2e::PressKey(wizard, VK_SPACE);
   for (int waited = 0; !IsWindowEnabled(next) && waited < 5000; waited += 20)
     e2e::Sleep(20);
   if (!e2e::Check(IsWindowEnabled(next) != FALSE, "Space picks installieren") ||
-      !TabTo(wizard, next)) {
+      !e2e::TabTo(wizard, next)) {
     return;
   }
   e2e::PressKey(wizard, VK_SPACE);
@@ -150,7 +130,7 @@ E2E_SCENARIO(licence_window_is_left_with_the_keyboard) {
     if (e2e::ClassOf(control).rfind("RichEdit20", 0) == 0) text = control;
   }
   if (!e2e::Check(text != nullptr && accept != nullptr, "the agreement's text and Akzeptieren") ||
-      !TabTo(licence, text) || !TabTo(licence, accept)) {
+      !e2e::TabTo(licence, text) || !e2e::TabTo(licence, accept)) {
     return;
   }
   e2e::PressKey(licence, VK_SPACE);

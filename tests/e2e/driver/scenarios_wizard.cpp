@@ -1,7 +1,5 @@
 // The wizard as a user meets it: what it offers without a record, the licence agreement before
 // a new installation, and the refusal of a setup older than the installed copy.
-#include <oleacc.h>
-
 #include <cstdlib>
 
 #include "harness.h"
@@ -24,28 +22,6 @@ bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds = 
     e2e::Sleep(50);
   } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
   return false;
-}
-
-// The name a screen reader announces for a control, read through the accessibility interface.
-std::string AccessibleName(HWND control) {
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&accessible)))) {
-    return "(no accessible object)";
-  }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  std::string text;
-  if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
-    const int size = WideCharToMultiByte(1252, 0, name, -1, nullptr, 0, nullptr, nullptr);
-    text.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
-    WideCharToMultiByte(1252, 0, name, -1, text.data(), size, nullptr, nullptr);
-    SysFreeString(name);
-  }
-  accessible->Release();
-  return text;
 }
 
 bool WaitForCheck(HWND box, bool checked) {
@@ -135,7 +111,7 @@ E2E_SCENARIO(labels_name_and_pick_their_options) {
   for (const char* label : {"installieren", "UpDate installieren", "deinstalieren",
                             "Desktop Shortcut?", "Dateityp registrieren?"}) {
     if (HWND option = e2e::OptionBeside(wizard, label)) {
-      e2e::CheckEqual(AccessibleName(option), std::string(label), "the name of its box");
+      e2e::CheckEqual(e2e::AccessibleName(option), std::string(label), "the name of its box");
     }
   }
   HWND install = e2e::OptionBeside(wizard, "installieren");
