@@ -14,7 +14,7 @@ namespace {
 bool ShowsFocus(const ControlEntry& label) {
   // A label that names nothing asks no window, which answers 0.
   return Gui().focusCues &&
-         (SendMessageA(ControlHandleOf(label.labelled), BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
+         (SendMessageW(ControlHandleOf(label.labelled), BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
 }
 
 }  // namespace

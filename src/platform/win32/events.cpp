@@ -72,7 +72,7 @@ void FollowKeyboard(const MSG& message) {
   if (message.wParam < VK_LEFT || message.wParam > VK_DOWN) return;
   for (const auto& [id, control] : Gui().controls) {
     if (control.kind == ControlKind::RadioOption &&
-        (SendMessageA(control.handle, BM_GETSTATE, 0, 0) & BST_FOCUS)) {
+        (SendMessageW(control.handle, BM_GETSTATE, 0, 0) & BST_FOCUS)) {
       win32::ButtonClicked(control.handle);
     }
   }
