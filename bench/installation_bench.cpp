@@ -2,9 +2,9 @@
 // installation on the stand-in, whose pauses cost no time, and the start-up check of the items.
 #include <benchmark/benchmark.h>
 
+#include "core/payload.h"
 #include "install/copying.h"
 #include "install/installation_engine.h"
-#include "install/payload.h"
 #include "install/payload_check.h"
 #include "install/progress_window.h"
 #include "platform/files.h"
@@ -49,9 +49,9 @@ void WholeInstallation(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     headless::Reset();
-    headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::MainProgram), mainProgram);
-    headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::Uninstaller), Bytes(39936));
-    headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::HelpFile), Bytes(41889));
+    headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::MainProgram), mainProgram);
+    headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::Uninstaller), Bytes(39936));
+    headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::HelpFile), Bytes(41889));
     platform::WindowSpec main;
     main.style = platform::kWindowSystemMenu | platform::kWindowHidden;
     platform::OpenWindow(numbers::kWizardMainWindow, main);

@@ -1,8 +1,8 @@
 // The start-up reads the installation record; each read opens, queries twice and closes.
 #include <benchmark/benchmark.h>
 
-#include "driver/product_identity.h"
-#include "driver/version_number.h"
+#include "core/product_identity.h"
+#include "core/version_number.h"
 #include "install/installation_record.h"
 #include "platform/headless/control.h"
 #include "toolkit/registry_access.h"
@@ -11,13 +11,13 @@ namespace {
 
 void ReadInstalledVersion(benchmark::State& state) {
   headless::Reset();
-  toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey);
-  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "Version",
+  toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, core::kRecordKey);
+  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "Version",
                              "V001.001.018");
-  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "Versdat",
+  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "Versdat",
                              "31.12.2012");
   for (auto _ : state)
-    driver::ReadInstalledVersion();
+    core::ReadInstalledVersion();
 }
 BENCHMARK(ReadInstalledVersion);
 

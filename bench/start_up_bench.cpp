@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bmp_fixture.h"
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 #include "driver/program_information.h"
 #include "intro/credits_card.h"
 #include "platform/headless/control.h"
@@ -23,7 +23,7 @@ void StageIntroPictures(benchmark::State& state) {
   headless::SetEmbeddedItem(4, PalettePicture(226, 226));
   headless::SetEmbeddedItem(5, PalettePicture(600, 450));
   for (auto _ : state)
-    driver::StageIntroPictures();
+    core::StageIntroPictures();
 }
 BENCHMARK(StageIntroPictures)->Unit(benchmark::kMillisecond);
 

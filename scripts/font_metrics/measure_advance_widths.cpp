@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/product_identity.h"
 #include "driver/auto_update_hand_over.h"
-#include "driver/product_identity.h"
 #include "driver/program_information.h"
 
 namespace {
@@ -55,7 +55,7 @@ std::vector<std::string> SampleTexts() {
   std::vector<std::string> texts(std::begin(driver::kInformationParagraphs),
                                  std::end(driver::kInformationParagraphs));
   texts.push_back(driver::kHandOverMessage);
-  texts.push_back(std::string(" ") + driver::ProductIdentity::introTitle + "          ");
+  texts.push_back(std::string(" ") + core::ProductIdentity::introTitle + "          ");
   // Justified lines carry runs of blanks.
   std::string spaced;
   for (char c : std::string(driver::kInformationParagraphs[3])) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/setup_state.h"
+#include "core/setup_state.h"
 #include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "platform/system.h"
@@ -40,7 +40,7 @@ int AwaitMainInstanceExit() {
   if (arguments.empty() || arguments[0] != kAutoUpdateWord) return 0;
 
   // Measured only when the window is shown: the first text measured under Wine loads its fonts.
-  const SetupState& state = Setup();
+  const core::SetupState& state = core::Setup();
   const std::string handOverText =
       textlayout::WrapText(kHandOverMessage, 340, state.baseFontName,
                            toolkit::ScaledPoints(8, state.dpiScale), platform::kFontBold);

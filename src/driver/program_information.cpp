@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "platform/gui.h"
 #include "textlayout/text_wrapping.h"
 #include "toolkit/screen_metrics.h"
@@ -19,17 +19,17 @@ struct FactLine {
 };
 
 constexpr FactLine kFactLines[] = {
-    {"Willkommen zum Programm", "\t: ", ProductIdentity::name},
+    {"Willkommen zum Programm", "\t: ", core::ProductIdentity::name},
     {"Programmkomponente", "\t\t: ", "-"},
-    {"Erstelldatum", "\t\t\t: ", ProductIdentity::creationDate},
-    {"Versionsdatum", "\t\t\t: ", ProductIdentity::versionDate},
-    {"Programmversion", "\t\t: ", ProductIdentity::versionText},
-    {"Autor", "\t\t\t\t: ", ProductIdentity::authorName},
-    {kRightsLabel, "\t\t\t: ", ProductIdentity::rightsYears},
-    {"Webseite des Autors", "\t\t: ", ProductIdentity::webAddress},
+    {"Erstelldatum", "\t\t\t: ", core::ProductIdentity::creationDate},
+    {"Versionsdatum", "\t\t\t: ", core::ProductIdentity::versionDate},
+    {"Programmversion", "\t\t: ", core::ProductIdentity::versionText},
+    {"Autor", "\t\t\t\t: ", core::ProductIdentity::authorName},
+    {kRightsLabel, "\t\t\t: ", core::ProductIdentity::rightsYears},
+    {"Webseite des Autors", "\t\t: ", core::ProductIdentity::webAddress},
 };
 
-std::string Wrapped(const SetupState& state, int points, const char* paragraph) {
+std::string Wrapped(const core::SetupState& state, int points, const char* paragraph) {
   return textlayout::WrapText(paragraph, state.infoWrapWidth, state.baseFontName, points,
                               platform::kFontBold);
 }
@@ -37,7 +37,7 @@ std::string Wrapped(const SetupState& state, int points, const char* paragraph) 
 }  // namespace
 
 void BuildProgramInformation() {
-  SetupState& state = Setup();
+  core::SetupState& state = core::Setup();
   const int points = toolkit::ScaledPoints(10, state.dpiScale);
   std::string text = "\r";
   for (const FactLine& line : kFactLines) {

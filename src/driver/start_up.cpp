@@ -1,11 +1,12 @@
 #include "driver/start_up.h"
 
+#include "core/intro_pictures.h"
+#include "core/leave_setup.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
+#include "core/version_number.h"
 #include "driver/auto_update_hand_over.h"
-#include "driver/intro_pictures.h"
-#include "driver/product_identity.h"
 #include "driver/program_information.h"
-#include "driver/setup_state.h"
-#include "driver/version_number.h"
 #include "install/carry_out_choice.h"
 #include "install/messages.h"
 #include "install/payload_check.h"
@@ -22,19 +23,19 @@
 namespace driver {
 
 void InitialiseSettings() {
-  SetupState& state = Setup();
+  core::SetupState& state = core::Setup();
   state.autoUpdateMode = 0;
   install::ResetMessageState();
   state.infoWrapWidth = 450;
   state.baseFontName = "Arial";
   state.dpiScale = toolkit::DisplayScale(toolkit::ScreenPixelsPerInch());
-  state.recordedFolder = platform::UpperCase(
-      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, kRecordKey, product::kValueSetPath));
+  state.recordedFolder = platform::UpperCase(toolkit::RegistryReadText(
+      platform::HKEY_LOCAL_MACHINE, core::kRecordKey, product::kValueSetPath));
 
   platform::WindowSpec anchor;
   anchor.innerWidth = 10;
   anchor.innerHeight = 10;
-  anchor.title = ProductIdentity::setupFileName;
+  anchor.title = core::ProductIdentity::setupFileName;
   anchor.style = platform::kWindowCaption | platform::kWindowHidden;
   platform::OpenWindow(numbers::kAnchorWindow, anchor);
   state.anchorWindow = numbers::kAnchorWindow;
@@ -51,16 +52,16 @@ void RefuseDamagedSetup() {
       "Es wurde nichts verändert.\r\r"
       "Bitte laden Sie das Setup erneut herunter.",
       "ABBRUCH", platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
-  EndSetup();
+  core::LeaveSetup();
 }
 
 void RefuseSecondInstance() {
-  if (toolkit::GuardSingleInstance(ProductIdentity::setupFileName) == 0) return;
+  if (toolkit::GuardSingleInstance(core::ProductIdentity::setupFileName) == 0) return;
   platform::ShowMessageBox(std::string("Es kann nur eine Instanz von:\r<") +
-                               ProductIdentity::setupFileName + ">\rgestartet werden.",
+                               core::ProductIdentity::setupFileName + ">\rgestartet werden.",
                            "ABBRUCH",
                            platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
-  EndSetup();
+  core::LeaveSetup();
 }
 
 std::int32_t ShowIntroAndWizard() {
@@ -71,18 +72,18 @@ std::int32_t ShowIntroAndWizard() {
   constexpr int kDesktopLinkAllowed = 1;
   constexpr int kFileTypeAllowed = 1;
   // The show's result does not change the run: the wizard follows in every case.
-  intro::ShowIntro(ProductIdentity::introTitle, platform::Colour{232, 11, 0},
-                   platform::Colour{255, 255, 255}, StageIntroPictures);
+  intro::ShowIntro(core::ProductIdentity::introTitle, platform::Colour{232, 11, 0},
+                   platform::Colour{255, 255, 255}, core::StageIntroPictures);
   // Only the wizard's licence window shows the information text: it is measured and wrapped
   // once the intro has been seen, not before the first window.
   BuildProgramInformation();
-  const SetupState& state = Setup();
+  const core::SetupState& state = core::Setup();
   return wizard::RunSetupWizard({
-      .productName = ProductIdentity::name,
+      .productName = core::ProductIdentity::name,
       .setupVersionNumber = state.ownVersionNumber,
-      .setupVersionDate = ProductIdentity::versionDate,
-      .authorName = ProductIdentity::authorName,
-      .webAddress = ProductIdentity::webAddress,
+      .setupVersionDate = core::ProductIdentity::versionDate,
+      .authorName = core::ProductIdentity::authorName,
+      .webAddress = core::ProductIdentity::webAddress,
       .licenceText = state.infoText,
       .installedVersionNumber = state.installedVersionNumber,
       .installedVersionDate = state.installedVersionDate,
@@ -99,29 +100,24 @@ std::int32_t ShowIntroAndWizard() {
   RefuseDamagedSetup();
   InitialiseSettings();
   RefuseSecondInstance();
-  ReadInstalledVersion();
-  SetupState& state = Setup();
+  core::ReadInstalledVersion();
+  core::SetupState& state = core::Setup();
   state.autoUpdateMode = AwaitMainInstanceExit();
   state.installChoice = ShowIntroAndWizard();
   // An update that cannot be carried out may turn into a new installation with both extras.
   while (install::CarryOutChoice(state.installChoice) == install::kReinstallRequested) {
     state.installChoice = wizard::InstallWithBoth;
   }
-  RemoveIntroPictures();
+  core::RemoveIntroPictures();
 
   // Started for an update and left without one: the main program comes back, told so. Without
   // a recorded folder nothing is started, rather than whatever program of that name the
   // search path would find.
   if (state.autoUpdateMode == 1 && state.installChoice == 0 && !state.recordedFolder.empty()) {
-    platform::StartProgram(state.recordedFolder + ProductIdentity::mainProgramFile,
+    platform::StartProgram(state.recordedFolder + core::ProductIdentity::mainProgramFile,
                            product::kWordUpdateFailed, state.recordedFolder);
   }
-  EndSetup();
-}
-
-[[noreturn]] void EndSetup() {
-  platform::ReleasePlatform();
-  platform::EndProcess(0);
+  core::LeaveSetup();
 }
 
 }  // namespace driver

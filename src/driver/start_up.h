@@ -5,7 +5,7 @@
 
 namespace driver {
 
-// The process entry: runs once, top to bottom, and ends through EndSetup.
+// The process entry: runs once, top to bottom, and ends through core::LeaveSetup.
 [[noreturn]] void RunSetup();
 
 // The steps of the run.
@@ -15,9 +15,5 @@ void RefuseDamagedSetup();
 void InitialiseSettings();
 void RefuseSecondInstance();
 std::int32_t ShowIntroAndWizard();
-
-// Releases what the platform holds and ends the process with exit code 0. Every way out of the
-// setup goes through here.
-[[noreturn]] void EndSetup();
 
 }  // namespace driver

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "driver/intro_pictures.h"
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
-#include "driver/start_up.h"
+#include "core/intro_pictures.h"
+#include "core/leave_setup.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "install/carry_out_choice_boxes.h"
 #include "install/installation_engine.h"
 #include "install/messages.h"
@@ -32,7 +32,7 @@ constexpr const char* kProgramMoved =
     "befinden. Möglicherweise haben Sie es auch manuell entfernt.";
 
 const std::string& RecordedFolder() {
-  return driver::Setup().recordedFolder;
+  return core::Setup().recordedFolder;
 }
 
 bool HoldsProductFolderName(const std::string& folder) {
@@ -113,7 +113,7 @@ ChoiceDecision WorkOnRecordedInstallation(std::int32_t installChoice) {
 
 ChoiceDecision DecideRemoval() {
   const std::string& recorded = RecordedFolder();
-  const std::string program = recorded + driver::ProductIdentity::mainProgramFile;
+  const std::string program = recorded + core::ProductIdentity::mainProgramFile;
   if (platform::QueryPath(program) == platform::PathKind::File &&
       HoldsProductFolderName(recorded)) {
     return {ChoiceAction::HandRemovalOver, recorded};
@@ -154,15 +154,15 @@ std::int32_t CarryOut(const ChoiceDecision& decision) {
       break;
   }
   // The removal ends the setup either way, the staged pictures removed first.
-  driver::RemoveIntroPictures();
+  core::RemoveIntroPictures();
   if (decision.action == ChoiceAction::HandRemovalOver) {
-    platform::StartProgram(decision.targetFolder + driver::ProductIdentity::mainProgramFile,
+    platform::StartProgram(decision.targetFolder + core::ProductIdentity::mainProgramFile,
                            product::kWordUninstall, decision.targetFolder);
   } else {
     PendingMessage() = kProgramMoved;
     ShowRefusal();
   }
-  driver::EndSetup();
+  core::LeaveSetup();
 }
 
 }  // namespace install

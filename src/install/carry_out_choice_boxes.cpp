@@ -1,7 +1,7 @@
 #include "install/carry_out_choice_boxes.h"
 
-#include "driver/intro_pictures.h"
-#include "driver/start_up.h"
+#include "core/intro_pictures.h"
+#include "core/leave_setup.h"
 #include "install/messages.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -28,8 +28,8 @@ bool AskAboutFolder() {
 }
 
 void LeaveSetup() {
-  driver::RemoveIntroPictures();
-  driver::EndSetup();
+  core::RemoveIntroPictures();
+  core::LeaveSetup();
 }
 
 bool CreateLastFolderLevel(const std::string& folder) {

@@ -1,4 +1,4 @@
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "install/shell_integration.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -7,7 +7,7 @@
 namespace install {
 namespace {
 
-using driver::ProductIdentity;
+using core::ProductIdentity;
 
 // Removes the product's link from a desktop folder; a folder that was not found holds none.
 bool RemoveOldLink(const std::string& desktop) {

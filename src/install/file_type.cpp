@@ -1,4 +1,4 @@
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "install/shell_integration.h"
 #include "platform/system.h"
 #include "product/common/product_facts.h"
@@ -28,7 +28,7 @@ void RegisterDocumentFileType(const std::string& targetFolder, int registerFileT
   // path with blanks must arrive as one argument.
   toolkit::RegistryWriteText(
       HKEY_CLASSES_ROOT, keys[3], "",
-      "\"" + targetFolder + driver::ProductIdentity::mainProgramFile + "\" \"%1\"");
+      "\"" + targetFolder + core::ProductIdentity::mainProgramFile + "\" \"%1\"");
   if (registerFileType == 0) return;
 
   // An extension that some program owns already is left to it.

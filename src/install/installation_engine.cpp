@@ -1,14 +1,14 @@
 #include "install/installation_engine.h"
 
-#include "driver/intro_pictures.h"
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
-#include "driver/start_up.h"
+#include "core/intro_pictures.h"
+#include "core/leave_setup.h"
+#include "core/payload.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "install/copying.h"
 #include "install/installation_record.h"
 #include "install/message_window.h"
 #include "install/messages.h"
-#include "install/payload.h"
 #include "install/progress_window.h"
 #include "install/shell_integration.h"
 #include "install/uninstall_entry.h"
@@ -23,7 +23,7 @@
 namespace install {
 namespace {
 
-using driver::ProductIdentity;
+using core::ProductIdentity;
 
 constexpr const char* kUnpackingFailed =
     "Programm wurde nicht entpackt:\r\r"
@@ -70,8 +70,8 @@ struct InstallationRun {
 };
 
 [[noreturn]] void Leave() {
-  driver::RemoveIntroPictures();
-  driver::EndSetup();
+  core::RemoveIntroPictures();
+  core::LeaveSetup();
 }
 
 [[noreturn]] void Abort(const char* message) {
@@ -84,14 +84,14 @@ struct InstallationRun {
 // leaves what had the name as it was: the file is first opened as it stands, which a running
 // program or a file held open refuses, then the item goes into a fresh file beside it that takes
 // the name once it is whole. False when it could not be opened or written; nothing new is left.
-bool WriteItem(const std::string& path, PayloadItem item, const InstallationRun& run,
+bool WriteItem(const std::string& path, core::PayloadItem item, const InstallationRun& run,
                std::uint64_t& bytesWritten) {
   const bool existed = platform::QueryPath(path) != platform::PathKind::Missing;
   if (!platform::OpenFileForWriting(path).IsOpen()) return false;
   platform::FreshFile fresh = platform::CreateFreshFile(path);
   bool placed = false;
   if (fresh.file.IsOpen()) {
-    const CopyResult copied = CopyWithProgress(fresh.file, PayloadBytes(item), run.progress);
+    const CopyResult copied = CopyWithProgress(fresh.file, core::PayloadBytes(item), run.progress);
     bytesWritten = copied.bytesWritten;
     if (copied.Complete()) {
       placed = platform::PlaceFreshFile(fresh).Ok();
@@ -128,7 +128,7 @@ bool PrepareQuestionPicture() {
 void CopyMainProgram(InstallationRun& run) {
   const std::string path = run.targetFolder + ProductIdentity::mainProgramFile;
   std::uint64_t written = 0;
-  if (!WriteItem(path, PayloadItem::MainProgram, run, written)) Abort(kUnpackingFailed);
+  if (!WriteItem(path, core::PayloadItem::MainProgram, run, written)) Abort(kUnpackingFailed);
   run.mainProgramDigest = MainProgramDigest(written);
   platform::PauseMilliseconds(200);
   ShowProgress(run.progress, ProgressStep::ProgramCopied);
@@ -139,7 +139,7 @@ void CopyHelpFile(const InstallationRun& run) {
   ShowProgress(run.progress, ProgressStep::CopyingHelp);
   const std::string path = run.targetFolder + ProductIdentity::helpFile;
   std::uint64_t written = 0;
-  if (!WriteItem(path, PayloadItem::HelpFile, run, written)) {
+  if (!WriteItem(path, core::PayloadItem::HelpFile, run, written)) {
     platform::ShowMessageBox(kHelpOpenText, kHelpOpenTitle, platform::MB_OK | platform::MB_TOPMOST);
     return;
   }
@@ -162,8 +162,8 @@ void CopyUninstaller(const InstallationRun& run) {
   // into whatever a name put there meanwhile (a link, a second name of another file) leads to.
   platform::FreshFile fresh = platform::CreateFreshFile(path);
   if (!fresh.file.IsOpen()) return;
-  const CopyResult copied =
-      CopyWithProgress(fresh.file, PayloadBytes(PayloadItem::Uninstaller), run.progress);
+  const CopyResult copied = CopyWithProgress(
+      fresh.file, core::PayloadBytes(core::PayloadItem::Uninstaller), run.progress);
   if (!copied.Complete()) {
     platform::DiscardFreshFile(fresh);
     return;
@@ -175,10 +175,10 @@ void CopyUninstaller(const InstallationRun& run) {
 [[noreturn]] void OfferProgramStart(const InstallationRun& run) {
   const std::string program = run.targetFolder + ProductIdentity::mainProgramFile;
   PendingMessage() = kStartQuestion;
-  driver::RemoveIntroPictures();
-  if (driver::Setup().autoUpdateMode == 1) {
+  core::RemoveIntroPictures();
+  if (core::Setup().autoUpdateMode == 1) {
     platform::StartProgram(program, product::kWordUpdateSucceeded, run.targetFolder);
-    driver::EndSetup();
+    core::LeaveSetup();
   }
   const int answer = ShowMessageWindow(
       numbers::kStartQuestionWindow, 300, 160, run.progressPosition.x, run.progressPosition.y + 80,
@@ -192,7 +192,7 @@ void CopyUninstaller(const InstallationRun& run) {
     platform::StartProgram(program, newInstallation ? product::kWordNewInstall : "",
                            run.targetFolder);
   }
-  driver::EndSetup();
+  core::LeaveSetup();
 }
 
 }  // namespace

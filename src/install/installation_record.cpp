@@ -1,6 +1,6 @@
 #include "install/installation_record.h"
 
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 #include "platform/system.h"
@@ -56,9 +56,9 @@ std::string LinkTimeStampText(const std::string& path) {
 }
 
 bool WriteInstallationRecord(const RecordValues& values) {
-  using driver::ProductIdentity;
-  const char* record = driver::kRecordKey;
-  if (!EnsureKey(driver::kMakerKey) || !EnsureKey(record)) return false;
+  using core::ProductIdentity;
+  const char* record = core::kRecordKey;
+  if (!EnsureKey(core::kMakerKey) || !EnsureKey(record)) return false;
 
   const auto write = [&](const char* name, const std::string& text) {
     toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, record, name, text);

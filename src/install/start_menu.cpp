@@ -1,4 +1,4 @@
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "install/message_window.h"
 #include "install/messages.h"
 #include "install/shell_integration.h"
@@ -10,7 +10,7 @@
 namespace install {
 namespace {
 
-using driver::ProductIdentity;
+using core::ProductIdentity;
 
 void ReportFailure(const char* detail) {
   PendingMessage() = "Der Link im Startmenü konnte\r";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "install/windows_version.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -12,7 +12,7 @@
 namespace install {
 
 void RegisterUninstallEntry() {
-  using driver::ProductIdentity;
+  using core::ProductIdentity;
   using platform::HKEY_LOCAL_MACHINE;
   // "V001.001.018": the version without its letter; major and minor are its first two groups.
   const std::string version = std::string(ProductIdentity::versionText).substr(1);
@@ -20,7 +20,7 @@ void RegisterUninstallEntry() {
   const auto minor = static_cast<std::int32_t>(toolkit::LeadingDecimalValue(version.substr(4, 3)));
 
   const std::string folder = platform::UpperCase(
-      toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, product::kValueSetPath));
+      toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, core::kRecordKey, product::kValueSetPath));
   const std::string program = folder + ProductIdentity::mainProgramFile;
   // A missing file reports -1, which gives 0.
   const auto kilobytes = static_cast<std::int32_t>(platform::FileSize(program) / 1024);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 #include "platform/files.h"
 #include "platform/gui.h"
 #include "platform/pictures.h"
@@ -47,7 +47,7 @@ void DrawCreditsCard() {
       platform::DrawTextOnImage(*card, line.x, line.y, line.text, line.font, kWhite, &kCardColour);
     }
     // Without a temporary folder there is no intro folder: nothing is written elsewhere.
-    const std::string folder = driver::IntroFolder();
+    const std::string folder = core::IntroFolder();
     if (!folder.empty()) platform::SaveBmpFile(folder + product::kCreditsCard, *card);
   }
 

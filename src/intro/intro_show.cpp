@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 #include "intro/credits_card.h"
 #include "intro/intro_frames.h"
 #include "intro/title_band.h"
@@ -148,7 +148,7 @@ int ShowIntro(const std::string& title, platform::Colour accentColour,
   DrawCreditsCard();
   if (!opened) return 0;
 
-  const std::string folder = driver::IntroFolder();
+  const std::string folder = core::IntroFolder();
   for (const char* file :
        {product::kSlidingPicture, product::kGrowingPicture, product::kBackgroundPicture}) {
     if (toolkit::FileExistsIn(folder, file) != 1) return EndShow(0);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/setup_state.h"
+#include "core/setup_state.h"
 #include "install/messages.h"
 #include "platform/headless/control.h"
 #include "toolkit/last_error.h"
@@ -14,7 +14,7 @@ class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset();
-    driver::ResetSetupState();
+    core::ResetSetupState();
     install::ResetMessageState();
     toolkit::ClearLastErrorText();
     wizard::ResetWizardState();

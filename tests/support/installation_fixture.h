@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/payload.h"
 #include "install/installation_engine.h"
-#include "install/payload.h"
 #include "install/progress_window.h"
 #include "platform/files.h"
 #include "platform/gui.h"
@@ -61,10 +61,10 @@ inline std::vector<std::uint8_t> MainProgramBytes(std::size_t size = kMainProgra
 
 inline void PrepareInstallation() {
   static const std::vector<std::uint8_t> mainProgram = MainProgramBytes();
-  headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::MainProgram), mainProgram);
-  headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::Uninstaller),
+  headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::MainProgram), mainProgram);
+  headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::Uninstaller),
                             Pattern(kUninstallerSize, 3));
-  headless::SetEmbeddedItem(static_cast<int>(install::PayloadItem::HelpFile),
+  headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::HelpFile),
                             Pattern(kHelpFileSize, 5));
 
   platform::WindowSpec main;

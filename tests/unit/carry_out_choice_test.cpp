@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "driver/intro_pictures.h"
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/intro_pictures.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "install/messages.h"
@@ -152,7 +152,7 @@ std::optional<EngineRun> EngineRan() {
   if (headless::Window(numbers::kProgressWindow) == nullptr) return std::nullopt;
   EngineRun run;
   run.targetFolder =
-      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "RunPath");
+      toolkit::RegistryReadText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "RunPath");
   // The engine makes its desktop link on the all-users desktop.
   run.desktopLink =
       fixture::FileExists(std::string(fixture::kCommonDesktop) + "QVDLumorak.lnk") ? 1 : 0;
@@ -210,9 +210,9 @@ class CarryOutChoiceTest : public HeadlessTest {
   // The dispatch as the driver calls it after the wizard: deciding, then carrying out.
   static Outcome Carry(std::int32_t choice, const std::string& recordedFolder = "") {
     Outcome outcome;
-    driver::Setup().recordedFolder = recordedFolder;
-    driver::Setup().installChoice = choice;
-    const std::string pictures = driver::IntroFolder();
+    core::Setup().recordedFolder = recordedFolder;
+    core::Setup().installChoice = choice;
+    const std::string pictures = core::IntroFolder();
     const auto process = headless::RunProcess([&] {
       outcome.decision = install::DecideChoice(choice);
       outcome.result = install::CarryOut(outcome.decision);
@@ -678,12 +678,12 @@ TEST_F(CarryOutChoiceTest, NoChoiceReturnsAtOnceWithNothingShown) {
 TEST_F(CarryOutChoiceTest, JaToTheWrongPlaceLeadsToANewInstallationWithBothBoxesTicked) {
   for (int answer : {platform::IDYES, platform::IDNO}) {
     SetUp();
-    ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
+    ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
     for (const auto& [name, value] :
          {std::pair<const char*, const char*>{"Version", "V001.001.017"},
           {"Versdat", "30.12.2012"},
           {"SetPath", "C:\\Woanders\\"}}) {
-      toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, name, value);
+      toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, name, value);
     }
     MakeFolders({"C:\\Program Files\\QVDLumorak"});
     AnswerQuestionsWith(answer);
@@ -702,10 +702,10 @@ TEST_F(CarryOutChoiceTest, JaToTheWrongPlaceLeadsToANewInstallationWithBothBoxes
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(headless::MessageBoxes()[0].title, "ORDNER?");
     if (answer == platform::IDYES) {
-      EXPECT_EQ(driver::Setup().installChoice, 8);
+      EXPECT_EQ(core::Setup().installChoice, 8);
       EXPECT_EQ(EngineRan(), (Engine("C:\\PROGRAM FILES\\QVDLumorak\\", 1, 8, 1)));
     } else {
-      EXPECT_EQ(driver::Setup().installChoice, 2);
+      EXPECT_EQ(core::Setup().installChoice, 2);
       EXPECT_FALSE(EngineRan().has_value());
       EXPECT_EQ(headless::Window(numbers::kTargetDialog), nullptr);
     }

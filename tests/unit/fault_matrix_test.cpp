@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "install/messages.h"
@@ -44,9 +44,9 @@ TEST_F(FaultMatrixTest, ADamagedRecordReadsAsNoneAndTheRunGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
+    ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
     RegKey key;
-    ASSERT_EQ(KeyOpen(HKEY_LOCAL_MACHINE, driver::kRecordKey, KEY_ALL_ACCESS, key), ERROR_SUCCESS);
+    ASSERT_EQ(KeyOpen(HKEY_LOCAL_MACHINE, core::kRecordKey, KEY_ALL_ACCESS, key), ERROR_SUCCESS);
     for (const char* name : {"SetPath", "Version", "Versdat"}) {
       ASSERT_EQ(KeySetValue(key, name, c.type, c.bytes.data(),
                             static_cast<std::uint32_t>(c.bytes.size())),
@@ -57,9 +57,9 @@ TEST_F(FaultMatrixTest, ADamagedRecordReadsAsNoneAndTheRunGoesOn) {
     const auto outcome = headless::RunProcess(driver::RunSetup);
     ASSERT_TRUE(outcome.ended) << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u);
-    EXPECT_EQ(driver::Setup().recordedFolder, "");
-    EXPECT_EQ(driver::Setup().installedVersionNumber, 0);
-    EXPECT_EQ(driver::Setup().installedVersionDate, "");
+    EXPECT_EQ(core::Setup().recordedFolder, "");
+    EXPECT_EQ(core::Setup().installedVersionNumber, 0);
+    EXPECT_EQ(core::Setup().installedVersionDate, "");
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
 }
@@ -98,7 +98,7 @@ TEST_F(FaultMatrixTest, FoldersNearTheLongestPath) {
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(ReadWholeFile(target + "qvdlumorak.exe").has_value(), c.installed);
     EXPECT_EQ(ReadWholeFile(target + "QVDLumorak.chm").has_value(), c.installed);
-    EXPECT_EQ(toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath"),
+    EXPECT_EQ(toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, core::kRecordKey, "SetPath"),
               c.installed ? target : "");
     EXPECT_EQ(ReadWholeFile(temporary + "LumoUnInst.exe"),
               c.uninstallerCopied ? std::optional(fixture::Pattern(fixture::kUninstallerSize, 3))

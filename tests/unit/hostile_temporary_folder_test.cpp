@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "bmp_fixture.h"
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "installation_fixture.h"
@@ -76,10 +76,10 @@ TEST_F(HostileTemporaryFolderTest, AnIntroFolderThatIsNoFolderOfItsOwnIsNotWritt
     SCOPED_TRACE(what);
     SetUp();
     ASSERT_TRUE(plant());
-    EXPECT_EQ(driver::IntroFolder(), "");
-    driver::StageIntroPictures();
+    EXPECT_EQ(core::IntroFolder(), "");
+    core::StageIntroPictures();
     intro::DrawCreditsCard();
-    driver::RemoveIntroPictures();
+    core::RemoveIntroPictures();
     ExpectElsewhereUntouched();
     EXPECT_NE(platform::FindPicture(numbers::kIntroPicture1), nullptr);
   }
@@ -105,7 +105,7 @@ TEST_F(HostileTemporaryFolderTest, PicturesAndCardReplaceASecondNameInsteadOfWri
   ASSERT_TRUE(platform::MakeFolder(std::string(kTemporary) + "kvintro").Ok());
   ASSERT_TRUE(headless::MakeFileLink(IntroFile("pic_001.bmp"), Elsewhere("pic_001.bmp")));
   ASSERT_TRUE(headless::MakeFileLink(IntroFile("pic_004.bmp"), Elsewhere("pic_004.bmp")));
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   intro::DrawCreditsCard();
   ExpectElsewhereUntouched();
   const auto staged = platform::LoadBmpFile(IntroFile("pic_001.bmp"));

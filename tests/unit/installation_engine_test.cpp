@@ -1,7 +1,7 @@
 #include "install/installation_engine.h"
 
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "headless_test.h"
 #include "install/messages.h"
 #include "installation_fixture.h"
@@ -92,7 +92,7 @@ class InstallationEngineTest : public HeadlessTest {
   }
 
   static std::string Record(const char* name) {
-    return toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, name);
+    return toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, core::kRecordKey, name);
   }
 };
 
@@ -322,7 +322,7 @@ TEST_F(InstallationEngineTest, EachAbortShowsItsMessageAndLeavesWhatWasWrittenBe
     EXPECT_EQ(fixture::FileExists(mainProgram), c.programStays);
     EXPECT_FALSE(fixture::FileExists(std::string(kTarget) + "QVDLumorak.chm"));
     EXPECT_FALSE(fixture::FileExists(std::string(kTemporary) + "LumoUnInst.exe"));
-    EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, driver::kMakerKey), 0);
+    EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, core::kMakerKey), 0);
     EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_CLASSES_ROOT, "QVD_Lumorak"), 0);
     EXPECT_FALSE(fixture::FileExists(std::string(fixture::kCommonPrograms) + "QVDLumorak.lnk"));
     EXPECT_FALSE(fixture::FileExists(std::string(kTemporary) + "kvintro\\pic_001.bmp"));
@@ -507,7 +507,7 @@ TEST_F(InstallationEngineTest, JaStartsTheProgramWithTheWordOfItsChoice) {
 }
 
 TEST_F(InstallationEngineTest, AnAutomaticUpdateStartsTheProgramWithoutAsking) {
-  driver::Setup().autoUpdateMode = 1;
+  core::Setup().autoUpdateMode = 1;
   headless::SetScriptedUser(nullptr);
   const auto outcome = fixture::RunEngine(0, 2, 0);
   ASSERT_TRUE(outcome.ended) << outcome.failure;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "headless_test.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -36,7 +36,7 @@ const std::vector<std::string> kCandidates = {"Version", "Versdat", "Filedat", "
 class InstallationRecordTest : public HeadlessTest {
  protected:
   static std::string Value(const char* name) {
-    return toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, driver::kRecordKey, name);
+    return toolkit::RegistryReadText(HKEY_LOCAL_MACHINE, core::kRecordKey, name);
   }
   static install::RecordValues Values() {
     return {"C:\\Programme\\Größe\\QVDLumorak\\", "1356963137",
@@ -48,7 +48,7 @@ TEST_F(InstallationRecordTest, WritesExactlyTheSevenValuesAndRemovesTheProbe) {
   headless::SetLocalTime({2013, 1, 5, 14, 3, 9});
   const std::uint32_t before = headless::Now();
   ASSERT_TRUE(install::WriteInstallationRecord(Values()));
-  EXPECT_EQ(ValueNames(driver::kRecordKey, kCandidates),
+  EXPECT_EQ(ValueNames(core::kRecordKey, kCandidates),
             (std::vector<std::string>{"Version", "Versdat", "Filedat", "Filelen", "Setup",
                                       "RunPath", "SetPath"}));
   EXPECT_EQ(Value("Version"), "V001.001.018");
@@ -59,24 +59,24 @@ TEST_F(InstallationRecordTest, WritesExactlyTheSevenValuesAndRemovesTheProbe) {
   EXPECT_EQ(Value("RunPath"), "C:\\Programme\\Größe\\QVDLumorak\\");
   EXPECT_EQ(Value("SetPath"), "C:\\PROGRAMME\\GRÖßE\\QVDLUMORAK\\");
   EXPECT_EQ(headless::Now() - before, 100u) << "the probe value lives for 100 ms";
-  EXPECT_TRUE(ValueNames(driver::kMakerKey, kCandidates).empty()) << "nothing in the maker's key";
+  EXPECT_TRUE(ValueNames(core::kMakerKey, kCandidates).empty()) << "nothing in the maker's key";
 }
 
 TEST_F(InstallationRecordTest, ARefusedProbeChangesNothingWhereTheKeyExists) {
-  ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
+  ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
   ASSERT_EQ(
-      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "Version", "V001.001.010"),
+      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "Version", "V001.001.010"),
       1);
   headless::RefuseRegistryWrites(HKEY_LOCAL_MACHINE, true);
   EXPECT_FALSE(install::WriteInstallationRecord(Values()));
-  EXPECT_EQ(ValueNames(driver::kRecordKey, kCandidates), (std::vector<std::string>{"Version"}));
+  EXPECT_EQ(ValueNames(core::kRecordKey, kCandidates), (std::vector<std::string>{"Version"}));
   EXPECT_EQ(Value("Version"), "V001.001.010");
 }
 
 TEST_F(InstallationRecordTest, AKeyThatCannotBeMadeStopsBeforeAnyValue) {
   headless::RefuseRegistryWrites(HKEY_LOCAL_MACHINE, true);
   EXPECT_FALSE(install::WriteInstallationRecord(Values()));
-  EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, driver::kMakerKey), 0);
+  EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, core::kMakerKey), 0);
 }
 
 TEST(MainProgramDigest, DependsOnTheCountOnly) {

@@ -1,4 +1,4 @@
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 
 #include "bmp_fixture.h"
 #include "driver/start_up.h"
@@ -34,7 +34,7 @@ class IntroPicturesTest : public HeadlessTest {
 };
 
 TEST_F(IntroPicturesTest, StagesTwentyFourBitCopiesAndKeepsPictureOne) {
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   const std::pair<const char*, std::pair<int, int>> files[] = {
       {"pic_001.bmp", {110, 300}}, {"pic_002.bmp", {226, 226}}, {"pic_003.bmp", {600, 450}}};
   for (const auto& [file, size] : files) {
@@ -56,7 +56,7 @@ TEST_F(IntroPicturesTest, StagesTwentyFourBitCopiesAndKeepsPictureOne) {
 
 TEST_F(IntroPicturesTest, PictureOneOfAnotherSizeIsHeldAt110By300) {
   headless::SetEmbeddedItem(3, PalettePicture(55, 150));
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   EXPECT_EQ(Staged("pic_001.bmp")->width, 55) << "the file keeps the item's size";
   const platform::Image* one = platform::FindPicture(numbers::kIntroPicture1);
   ASSERT_NE(one, nullptr);
@@ -67,21 +67,21 @@ TEST_F(IntroPicturesTest, PictureOneOfAnotherSizeIsHeldAt110By300) {
 TEST_F(IntroPicturesTest, StagingOverwritesOldFiles) {
   ASSERT_TRUE(platform::MakeFolder(std::string(kFolder)).Ok());
   ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_002.bmp", {'o', 'l', 'd'}).Ok());
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   EXPECT_EQ(Staged("pic_002.bmp")->width, 226);
 }
 
 TEST_F(IntroPicturesTest, RemovalDeletesExactlyTheThreePictures) {
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   ASSERT_TRUE(platform::WriteWholeFile(std::string(kFolder) + "pic_004.bmp", {'c'}).Ok());
-  driver::RemoveIntroPictures();
-  driver::RemoveIntroPictures();
+  core::RemoveIntroPictures();
+  core::RemoveIntroPictures();
   EXPECT_EQ(platform::ListFolder(kFolder), std::vector<std::string>{"pic_004.bmp"});
 }
 
 TEST_F(IntroPicturesTest, AnUnwritableTemporaryFolderStillLeavesPictureOneLoaded) {
   headless::RefuseCreationIn("C:\\Users\\Tester\\AppData\\Local\\Temp");
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   EXPECT_EQ(platform::QueryPath(kFolder), platform::PathKind::Missing);
   EXPECT_NE(platform::FindPicture(numbers::kIntroPicture1), nullptr);
 }
@@ -90,7 +90,7 @@ TEST_F(IntroPicturesTest, ADamagedPictureIsNotStagedAndTheOthersAre) {
   auto damaged = PalettePicture(226, 226);
   damaged.resize(damaged.size() / 2);
   headless::SetEmbeddedItem(4, damaged);
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   EXPECT_TRUE(Staged("pic_001.bmp").has_value());
   EXPECT_EQ(platform::QueryPath(std::string(kFolder) + "pic_002.bmp"), platform::PathKind::Missing);
   EXPECT_TRUE(Staged("pic_003.bmp").has_value());
@@ -99,7 +99,7 @@ TEST_F(IntroPicturesTest, ADamagedPictureIsNotStagedAndTheOthersAre) {
 TEST_F(IntroPicturesTest, AFullDiskLeavesNoHalfWrittenPicture) {
   // The staged copies have 24 bits: 99,654 and 153,734 bytes for pictures 1 and 2.
   headless::SetDiskFullAfter(99654 + 153734 / 2);
-  driver::StageIntroPictures();
+  core::StageIntroPictures();
   EXPECT_TRUE(Staged("pic_001.bmp").has_value());
   EXPECT_EQ(platform::QueryPath(std::string(kFolder) + "pic_002.bmp"), platform::PathKind::Missing);
   EXPECT_EQ(platform::QueryPath(std::string(kFolder) + "pic_003.bmp"), platform::PathKind::Missing);
@@ -107,8 +107,8 @@ TEST_F(IntroPicturesTest, AFullDiskLeavesNoHalfWrittenPicture) {
 
 TEST_F(IntroPicturesTest, WithoutTemporaryFolderNothingIsWrittenAnywhere) {
   headless::SetTemporaryFolder("");
-  driver::StageIntroPictures();
-  driver::RemoveIntroPictures();
+  core::StageIntroPictures();
+  core::RemoveIntroPictures();
   EXPECT_EQ(platform::QueryPath("C:\\kvintro"), platform::PathKind::Missing);
   EXPECT_EQ(platform::QueryPath("C:\\pic_001.bmp"), platform::PathKind::Missing);
   EXPECT_NE(platform::FindPicture(numbers::kIntroPicture1), nullptr);

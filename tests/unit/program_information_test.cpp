@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "driver/setup_state.h"
+#include "core/setup_state.h"
 #include "driver/start_up.h"
 #include "headless_test.h"
 #include "platform/text.h"
@@ -69,7 +69,7 @@ class ProgramInformationTest : public HeadlessTest {
       driver::InitialiseSettings();
       driver::BuildProgramInformation();
     });
-    return driver::Setup().infoText;
+    return core::Setup().infoText;
   }
 };
 
@@ -140,7 +140,7 @@ TEST_F(ProgramInformationTest, TheLicenceWindowOfTheRunShowsTheText) {
   const auto outcome = headless::RunProcess(driver::RunSetup);
   ASSERT_TRUE(outcome.ended) << outcome.failure;
   EXPECT_EQ(shown.substr(0, kLabelLines.size()), kLabelLines);
-  EXPECT_EQ(shown, driver::Setup().infoText);
+  EXPECT_EQ(shown, core::Setup().infoText);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the engine.
 #include "install/shell_integration.h"
 
-#include "driver/product_identity.h"
+#include "core/product_identity.h"
 #include "headless_test.h"
 #include "install/uninstall_entry.h"
 #include "installation_fixture.h"
@@ -282,8 +282,8 @@ TEST_F(ShellIntegrationTest, TheEstimatedSizeComesFromTheInstalledFile) {
   for (const Case c : {Case{5000, 4}, Case{1023, 0}, Case{-1, 0}}) {
     SCOPED_TRACE(c.size);
     SetUp();
-    toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey);
-    toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath",
+    toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey);
+    toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "SetPath",
                                "c:\\programme\\qvdlumorak\\");
     if (c.size >= 0) {
       platform::WriteWholeFile(kProgram,
@@ -298,8 +298,8 @@ TEST_F(ShellIntegrationTest, TheEstimatedSizeComesFromTheInstalledFile) {
 TEST_F(ShellIntegrationTest, NoRecordedFolderOrARefusedKeyWritesNoEntry) {
   install::RegisterUninstallEntry();
   EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, install::kUninstallKey), 0);
-  toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey);
-  toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath", "C:\\X\\");
+  toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey);
+  toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "SetPath", "C:\\X\\");
   headless::RefuseRegistryWrites(HKEY_LOCAL_MACHINE, true);
   install::RegisterUninstallEntry();
   EXPECT_EQ(toolkit::RegistryKeyExists(HKEY_LOCAL_MACHINE, install::kUninstallKey), 0);

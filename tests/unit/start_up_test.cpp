@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "driver/auto_update_hand_over.h"
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
 #include "headless_test.h"
 #include "platform/embedded.h"
 #include "platform/files.h"
@@ -20,8 +20,8 @@ using platform::HKEY_LOCAL_MACHINE;
 class StartUpTest : public HeadlessTest {
  protected:
   static void RecordFolder(const std::string& folder) {
-    ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
-    ASSERT_EQ(toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "SetPath", folder),
+    ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
+    ASSERT_EQ(toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "SetPath", folder),
               1);
   }
 };
@@ -37,7 +37,7 @@ TEST_F(StartUpTest, ASecondCopyIsRefusedWithItsBoxAndEndsWithExitCodeZero) {
   EXPECT_EQ(box.text, "Es kann nur eine Instanz von:\r<setup_qvdlumorak.exe>\rgestartet werden.");
   EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONERROR | platform::MB_TOPMOST);
   // Refused before it prepares anything.
-  EXPECT_EQ(driver::Setup().infoText, "");
+  EXPECT_EQ(core::Setup().infoText, "");
 }
 
 // One flipped bit in any item: the refusal, before the single-copy guard, the intro pictures or
@@ -78,7 +78,7 @@ TEST_F(StartUpTest, ARunWithoutRecordLeavesTheRecordedFolderEmptyAndEndsWithZero
   const auto outcome = headless::RunProcess(driver::RunSetup);
   ASSERT_TRUE(outcome.ended) << outcome.failure;
   EXPECT_EQ(outcome.exitCode, 0u);
-  EXPECT_EQ(driver::Setup().recordedFolder, "");
+  EXPECT_EQ(core::Setup().recordedFolder, "");
   EXPECT_TRUE(headless::MessageBoxes().empty());
   EXPECT_TRUE(headless::ProgramStarts().empty());
 }
@@ -101,9 +101,9 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
   for (const Case& c : cases) {
     SetUp();
     if (c.version != nullptr) {
-      ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
-      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "Version", c.version);
-      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, driver::kRecordKey, "Versdat", c.date);
+      ASSERT_EQ(toolkit::RegistryCreateKey(HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
+      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "Version", c.version);
+      toolkit::RegistryWriteText(HKEY_LOCAL_MACHINE, core::kRecordKey, "Versdat", c.date);
     }
     std::vector<std::string> shown;
     std::vector<fixture::Step> steps = {
@@ -125,15 +125,14 @@ TEST_F(StartUpTest, TheWizardComparesWithTheRecordedVersionAndItsChoiceIsKept) {
     const auto outcome = headless::RunProcess(driver::RunSetup);
     ASSERT_TRUE(outcome.ended) << c.what << ": " << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u) << c.what;
-    EXPECT_EQ(driver::Setup().installChoice, c.choice) << c.what;
+    EXPECT_EQ(core::Setup().installChoice, c.choice) << c.what;
     const std::string installed =
         c.version == nullptr ? "nicht angegeben / installiert" : c.version + 1;
     for (const std::string& text :
          {std::string("Programm: QVDLumorak"), std::string("Setup-Version\t\t: 001.001.018"),
           std::string("Versionsdatum\t: 31.12.2012"),
-          std::string("Copyright ") + driver::ProductIdentity::authorName,
-          std::string(driver::ProductIdentity::webAddress),
-          "Installierte Version\t: " + installed}) {
+          std::string("Copyright ") + core::ProductIdentity::authorName,
+          std::string(core::ProductIdentity::webAddress), "Installierte Version\t: " + installed}) {
       EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << c.what << ": " << text;
     }
   }
@@ -170,8 +169,8 @@ TEST_F(StartUpTest, ACancelledUpdateStartsTheMainProgramAgainInTheRecordedFolder
     const auto outcome = headless::RunProcess(driver::RunSetup);
     ASSERT_TRUE(outcome.ended) << c.what << ": " << outcome.failure;
     EXPECT_EQ(outcome.exitCode, 0u) << c.what;
-    EXPECT_EQ(driver::Setup().installChoice, 0) << c.what;
-    EXPECT_EQ(driver::Setup().autoUpdateMode, c.mode) << c.what;
+    EXPECT_EQ(core::Setup().installChoice, 0) << c.what;
+    EXPECT_EQ(core::Setup().autoUpdateMode, c.mode) << c.what;
     if (!c.restarted) {
       EXPECT_TRUE(headless::ProgramStarts().empty()) << c.what;
       continue;
@@ -195,7 +194,7 @@ TEST_F(StartUpTest, ACancelledUpdateStartsTheMainProgramAgainInTheRecordedFolder
 TEST_F(StartUpTest, TheRecordedFolderIsRaisedToUpperCaseUmlautsIncluded) {
   RecordFolder("d:\\Programme\\Größen\\QVDLumorak\\");
   headless::RunProcess(driver::InitialiseSettings);
-  EXPECT_EQ(driver::Setup().recordedFolder, "D:\\PROGRAMME\\GRÖßEN\\QVDLUMORAK\\");
+  EXPECT_EQ(core::Setup().recordedFolder, "D:\\PROGRAMME\\GRÖßEN\\QVDLUMORAK\\");
 }
 
 TEST_F(StartUpTest, TheSmallBoldFontKeepsItsSizeInPixels) {
@@ -214,10 +213,10 @@ TEST_F(StartUpTest, TheSmallBoldFontKeepsItsSizeInPixels) {
 TEST_F(StartUpTest, AnUnreadableResolutionScalesByOne) {
   headless::SetPixelsPerInch(0);
   headless::RunProcess(driver::InitialiseSettings);
-  EXPECT_EQ(driver::Setup().dpiScale, 1.0);
+  EXPECT_EQ(core::Setup().dpiScale, 1.0);
   headless::SetPixelsPerInch(120);
   headless::RunProcess(driver::InitialiseSettings);
-  EXPECT_DOUBLE_EQ(driver::Setup().dpiScale, 0.8);
+  EXPECT_DOUBLE_EQ(core::Setup().dpiScale, 0.8);
 }
 
 TEST_F(StartUpTest, TheAnchorWindowIsAHiddenTenByTenWindowAtTheOrigin) {

@@ -1,7 +1,7 @@
-#include "driver/version_number.h"
+#include "core/version_number.h"
 
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "headless_test.h"
 #include "platform/registry.h"
 #include "toolkit/registry_access.h"
@@ -16,7 +16,7 @@ struct VersionCase {
 class VersionNumberFromTextTest : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionNumberFromTextTest, GivesTheNineDigitNumber) {
-  EXPECT_EQ(driver::VersionNumberFromText(GetParam().text), GetParam().number)
+  EXPECT_EQ(core::VersionNumberFromText(GetParam().text), GetParam().number)
       << "text: " << GetParam().text;
 }
 
@@ -39,29 +39,28 @@ INSTANTIATE_TEST_SUITE_P(
 class ReadInstalledVersionTest : public HeadlessTest {};
 
 TEST_F(ReadInstalledVersionTest, WithoutRecordTheInstalledVersionIsZeroAndTheDateEmpty) {
-  driver::ReadInstalledVersion();
-  EXPECT_EQ(driver::Setup().ownVersionNumber, 1001018);
-  EXPECT_EQ(driver::Setup().installedVersionNumber, 0);
-  EXPECT_EQ(driver::Setup().installedVersionDate, "");
+  core::ReadInstalledVersion();
+  EXPECT_EQ(core::Setup().ownVersionNumber, 1001018);
+  EXPECT_EQ(core::Setup().installedVersionNumber, 0);
+  EXPECT_EQ(core::Setup().installedVersionDate, "");
 }
 
 TEST_F(ReadInstalledVersionTest, TakesVersionAndDateFromTheRecordAsStored) {
-  ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
-  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "Version",
+  ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
+  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "Version",
                              "V001.001.019");
-  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "Versdat",
+  toolkit::RegistryWriteText(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "Versdat",
                              "kein Datum");
-  driver::ReadInstalledVersion();
-  EXPECT_EQ(driver::Setup().installedVersionNumber, 1001019);
-  EXPECT_EQ(driver::Setup().installedVersionDate, "kein Datum");
+  core::ReadInstalledVersion();
+  EXPECT_EQ(core::Setup().installedVersionNumber, 1001019);
+  EXPECT_EQ(core::Setup().installedVersionDate, "kein Datum");
 }
 
 TEST_F(ReadInstalledVersionTest, AVersionOfAnotherKindReadsAsNoVersion) {
-  ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey), 1);
-  toolkit::RegistryWriteNumber(platform::HKEY_LOCAL_MACHINE, driver::kRecordKey, "Version",
-                               1001019);
-  driver::ReadInstalledVersion();
-  EXPECT_EQ(driver::Setup().installedVersionNumber, 0);
+  ASSERT_EQ(toolkit::RegistryCreateKey(platform::HKEY_LOCAL_MACHINE, core::kRecordKey), 1);
+  toolkit::RegistryWriteNumber(platform::HKEY_LOCAL_MACHINE, core::kRecordKey, "Version", 1001019);
+  core::ReadInstalledVersion();
+  EXPECT_EQ(core::Setup().installedVersionNumber, 0);
 }
 
 }  // namespace

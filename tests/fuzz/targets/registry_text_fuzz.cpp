@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/version_number.h"
+#include "core/version_number.h"
 #include "platform/headless/control.h"
 #include "platform/registry.h"
 #include "toolkit/dates.h"
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (type != platform::REG_SZ && !text.empty()) std::abort();
   if (text.find('\0') != std::string::npos || text.size() > bytes.size()) std::abort();
 
-  const std::int32_t number = driver::VersionNumberFromText(text);
+  const std::int32_t number = core::VersionNumberFromText(text);
   if (number < 0 || number > 999999999) std::abort();
   const std::int64_t date = toolkit::ParseDate("%dd.%mm.%yyyy", text);
   if (date != 0 && toolkit::FormatDate("%dd.%mm.%yyyy", date) != text) std::abort();

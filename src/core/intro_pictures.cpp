@@ -1,13 +1,13 @@
-#include "driver/intro_pictures.h"
+#include "core/intro_pictures.h"
 
-#include "install/payload.h"
+#include "core/payload.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/system.h"
 #include "product/common/product_facts.h"
 #include "toolkit/resource_numbers.h"
 
-namespace driver {
+namespace core {
 
 namespace {
 
@@ -15,8 +15,8 @@ namespace {
 constexpr int kStagedPictures = 3;
 constexpr const char* const* kPictureFiles = product::kIntroPictures;
 
-std::optional<platform::Image> Decode(install::PayloadItem item) {
-  const platform::ByteView bytes = install::PayloadBytes(item);
+std::optional<platform::Image> Decode(core::PayloadItem item) {
+  const platform::ByteView bytes = core::PayloadBytes(item);
   return platform::DecodeBmp(bytes.data, bytes.size);
 }
 
@@ -43,18 +43,18 @@ void StageIntroPictures() {
   const std::string temporary = platform::TemporaryFolder();
   if (!temporary.empty()) platform::MakeFolder(temporary + product::kIntroFolder);
 
-  if (auto picture = Decode(install::PayloadItem::IntroPicture1)) {
+  if (auto picture = Decode(core::PayloadItem::IntroPicture1)) {
     Save(*picture, kPictureFiles[0]);
     auto scaled = platform::ScaleSmooth(*picture, 110, 300);
     platform::StorePicture(numbers::kIntroPicture1,
                            scaled ? std::move(*scaled) : std::move(*picture));
   }
   // Pictures 2 and 3 pass through one slot and are released after saving.
-  if (auto picture = Decode(install::PayloadItem::IntroPicture2)) {
+  if (auto picture = Decode(core::PayloadItem::IntroPicture2)) {
     platform::StorePicture(numbers::kStagingPicture, std::move(*picture));
     Save(*platform::FindPicture(numbers::kStagingPicture), kPictureFiles[1]);
   }
-  if (auto picture = Decode(install::PayloadItem::IntroPicture3)) {
+  if (auto picture = Decode(core::PayloadItem::IntroPicture3)) {
     platform::StorePicture(numbers::kStagingPicture, std::move(*picture));
     Save(*platform::FindPicture(numbers::kStagingPicture), kPictureFiles[2]);
   }
@@ -68,4 +68,4 @@ void RemoveIntroPictures() {
     platform::RemoveFile(folder + kPictureFiles[i]);
 }
 
-}  // namespace driver
+}  // namespace core

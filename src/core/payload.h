@@ -3,7 +3,7 @@
 
 #include "platform/embedded.h"
 
-namespace install {
+namespace core {
 
 enum class PayloadItem {
   MainProgram,
@@ -18,4 +18,4 @@ inline platform::ByteView PayloadBytes(PayloadItem item) {
   return platform::EmbeddedItem(static_cast<int>(item));
 }
 
-}  // namespace install
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace driver {
+namespace core {
 
 // A version text as a nine-digit number: "V001.001.018" gives 1001018. Pure; never fails.
 std::int32_t VersionNumberFromText(const std::string& text);
@@ -12,4 +12,4 @@ std::int32_t VersionNumberFromText(const std::string& text);
 // from the product identity and the installation record.
 void ReadInstalledVersion();
 
-}  // namespace driver
+}  // namespace core

@@ -5,7 +5,7 @@
 
 #include "product/common/product_facts.h"
 
-namespace driver {
+namespace core {
 
 struct ProductIdentity {
   static constexpr const char* name = product::kName;
@@ -29,4 +29,4 @@ inline constexpr auto kRecordKeyPath = product::Join(product::kRecordKey, "\\");
 inline constexpr const char* kMakerKey = kMakerKeyPath.text;
 inline constexpr const char* kRecordKey = kRecordKeyPath.text;
 
-}  // namespace driver
+}  // namespace core

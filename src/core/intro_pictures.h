@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace driver {
+namespace core {
 
 // The user's temporary folder followed by "kvintro\"; empty when the system names no
 // temporary folder, or when "kvintro" there is missing or not a plain folder (a junction or
@@ -16,4 +16,4 @@ void StageIntroPictures();
 // Deletes the three staged pictures; the folder and the credits card stay. Harmless to repeat.
 void RemoveIntroPictures();
 
-}  // namespace driver
+}  // namespace core

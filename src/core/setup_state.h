@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace driver {
+namespace core {
 
 struct SetupState {
   int autoUpdateMode = 0;          // 1 when the main program started the setup for its update
@@ -24,4 +24,4 @@ struct SetupState {
 SetupState& Setup();
 void ResetSetupState();
 
-}  // namespace driver
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "driver/version_number.h"
+#include "core/version_number.h"
 
-#include "driver/product_identity.h"
-#include "driver/setup_state.h"
+#include "core/product_identity.h"
+#include "core/setup_state.h"
 #include "toolkit/number_text.h"
 #include "toolkit/registry_access.h"
 
-namespace driver {
+namespace core {
 
 std::int32_t VersionNumberFromText(const std::string& text) {
   std::string core;
@@ -43,4 +43,4 @@ void ReadInstalledVersion() {
                                                          product::kValueVersionDate);
 }
 
-}  // namespace driver
+}  // namespace core

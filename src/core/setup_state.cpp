@@ -1,6 +1,6 @@
-#include "driver/setup_state.h"
+#include "core/setup_state.h"
 
-namespace driver {
+namespace core {
 namespace {
 SetupState& State() {
   static SetupState state;
@@ -15,4 +15,4 @@ void ResetSetupState() {
   State() = SetupState{};
 }
 
-}  // namespace driver
+}  // namespace core
