@@ -206,8 +206,9 @@ E2E_SCENARIO(licence_window_shows_the_wrapped_information) {
   HWND wizard = e2e::PassIntroToWizard(setup, 90000);
   if (!e2e::Check(wizard != nullptr, "the wizard is shown")) return;
   e2e::Check(e2e::FindTopWindow(kHandOverTitle) == nullptr, "no hand-over without the word");
-  HWND install = FirstRadioOption(wizard);
+  // The wizard's window may show before its page's controls are all made.
   HWND next = e2e::WaitForControl(wizard, "Button", "Weiter");
+  HWND install = FirstRadioOption(wizard);
   if (!e2e::Check(install != nullptr && next != nullptr, "the wizard offers installieren")) return;
   e2e::Click(install);
   e2e::Sleep(300);

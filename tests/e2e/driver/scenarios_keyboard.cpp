@@ -131,7 +131,7 @@ bool InstallWithKeys(const e2e::Context& context) {
   if (!e2e::Check(licence != nullptr, "Enter on a box presses Weiter")) return false;
   CheckNames(licence, {{"Button", "Akzeptieren", "Akzeptieren"}, {"Button", "Abbruch", "Abbruch"}});
   // Wine names a window by its text: the agreement's box is announced with the agreement.
-  HWND text = FirstOfClass(licence, "RichEdit20A");
+  HWND text = FirstOfClass(licence, "RichEdit20W");
   e2e::Check(text != nullptr && e2e::AccessibleName(text).find("QVDLumorak") != std::string::npos,
              "the agreement's text is read out");
   e2e::PressKey(licence, VK_RETURN);
