@@ -87,6 +87,9 @@ HWND WaitForControl(HWND window, const std::string& className, const std::string
                     int milliseconds = 10000);
 // Posts a click: a handler that opens a modal box then does not block the scenario.
 void Click(HWND button);
+// A click with the mouse, as a user makes it: the window comes to the front, the cursor moves
+// to the control's middle and the button goes down and up. A disabled control does not take it.
+void ClickWithMouse(HWND control);
 RECT ClientRectOnScreen(HWND window);
 // Chooses a menu item as the keyboard does: Alt with the menu's underlined letter, then the
 // item's underlined letter. (Wine keeps menus inside their process: they cannot be read from

@@ -77,20 +77,6 @@ bool WaitForFocusCue(HWND label, bool shown) {
   return false;
 }
 
-// A click with the mouse, as a user makes it.
-void ClickWithMouse(HWND control) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  SetForegroundWindow(GetAncestor(control, GA_ROOT));
-  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].type = INPUT_MOUSE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, inputs, sizeof(INPUT));
-}
-
 // A new installation with both extras: Tab and Space in the wizard, Enter for Weiter,
 // Akzeptieren and OK, Enter for Ja to the folder question, Tab and Enter for Nein to the start
 // question; on the way, the names of every window's controls.
@@ -237,6 +223,20 @@ void RemoveWithKeys(const e2e::Context& context) {
   CheckNothingLeft(kDefaultFolder);
 }
 
+// A new start, installieren picked with Tab and Space, and Enter to the licence window.
+HWND KeysToTheLicence(const e2e::Context& context, e2e::Process& setup) {
+  HWND wizard = StartSetupToWizard(context, setup);
+  HWND install = wizard != nullptr ? e2e::OptionBeside(wizard, "installieren") : nullptr;
+  if (install == nullptr || !e2e::TabTo(wizard, install) ||
+      !PressAndExpectTicked(wizard, install, VK_SPACE, "Space picks installieren")) {
+    return nullptr;
+  }
+  e2e::PressKey(wizard, VK_RETURN);
+  HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 10000, setup.id);
+  e2e::Check(licence != nullptr, "Enter leads to the licence");
+  return licence;
+}
+
 }  // namespace
 
 // A new installation with both extras, a repair and a removal with real key presses only, the
@@ -261,7 +261,7 @@ E2E_SCENARIO(focus_cues_and_escape) {
   HWND installLabel = e2e::FindControl(wizard, "Static", "installieren");
   HWND desktopLabel = e2e::FindControl(wizard, "Static", "Desktop Shortcut?");
   if (install == nullptr || desktop == nullptr || installLabel == nullptr) return;
-  ClickWithMouse(install);
+  e2e::ClickWithMouse(install);
   if (!e2e::Check(WaitForCheck(install, true), "a click picks installieren")) return;
   e2e::Sleep(500);  // what the click repaints has been painted
   e2e::Check(e2e::Focused(wizard) == install && GreyPixels(installLabel) == 0,
@@ -276,29 +276,15 @@ E2E_SCENARIO(focus_cues_and_escape) {
   e2e::ExpectExitCodeZero(setup, "Escape in the wizard");
 
   // The licence window's Escape is its Abbruch.
-  wizard = StartSetupToWizard(context, setup);
-  install = wizard != nullptr ? e2e::OptionBeside(wizard, "installieren") : nullptr;
-  if (install == nullptr || !e2e::TabTo(wizard, install) ||
-      !PressAndExpectTicked(wizard, install, VK_SPACE, "Space picks installieren")) {
-    return;
-  }
-  e2e::PressKey(wizard, VK_RETURN);
-  HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 10000, setup.id);
-  if (!e2e::Check(licence != nullptr, "Enter leads to the licence")) return;
+  HWND licence = KeysToTheLicence(context, setup);
+  if (licence == nullptr) return;
   e2e::WaitForControl(licence, "Button", "Abbruch");
   e2e::PressKey(licence, VK_ESCAPE);
   e2e::ExpectExitCodeZero(setup, "Escape in the licence window");
 
   // The target dialog's Escape is its Abbrechen, confirmed with Enter.
-  wizard = StartSetupToWizard(context, setup);
-  install = wizard != nullptr ? e2e::OptionBeside(wizard, "installieren") : nullptr;
-  if (install == nullptr || !e2e::TabTo(wizard, install) ||
-      !PressAndExpectTicked(wizard, install, VK_SPACE, "Space picks installieren")) {
-    return;
-  }
-  e2e::PressKey(wizard, VK_RETURN);
-  licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 10000, setup.id);
-  if (!e2e::Check(licence != nullptr, "Enter leads to the licence")) return;
+  licence = KeysToTheLicence(context, setup);
+  if (licence == nullptr) return;
   e2e::WaitForControl(licence, "Button", "Akzeptieren");
   e2e::PressKey(licence, VK_RETURN);
   HWND target = e2e::WaitForWindow(kTargetTitle, 10000, setup.id);

@@ -45,20 +45,6 @@ bool Near(const e2e::Pixel& pixel, int red, int green, int blue, int tolerance) 
          abs(pixel.blue - blue) <= tolerance;
 }
 
-// A click with the mouse, as a user makes it: a disabled button does not take it.
-void ClickWithMouse(HWND control) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  SetForegroundWindow(GetAncestor(control, GA_ROOT));
-  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].type = INPUT_MOUSE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, inputs, sizeof(INPUT));
-}
-
 }  // namespace
 
 // No record: only a new installation can be chosen, and it passes the licence agreement.
@@ -118,13 +104,13 @@ E2E_SCENARIO(labels_name_and_pick_their_options) {
   HWND uninstall = e2e::OptionBeside(wizard, "deinstalieren");
   HWND fileType = e2e::OptionBeside(wizard, "Dateityp registrieren?");
   if (install == nullptr || uninstall == nullptr || fileType == nullptr) return;
-  ClickWithMouse(e2e::FindControl(wizard, "Static", "deinstalieren"));
-  ClickWithMouse(e2e::FindControl(wizard, "Static", "installieren"));
+  e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "deinstalieren"));
+  e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "installieren"));
   e2e::Check(WaitForCheck(install, true), "a click on its label picks installieren");
   e2e::Check(SendMessageA(uninstall, BM_GETCHECK, 0, 0) != BST_CHECKED,
              "a click on its label does not pick the disabled deinstalieren");
   e2e::Check(WaitForEnabled(wizard, fileType, true), "the boxes are offered with installieren");
-  ClickWithMouse(e2e::FindControl(wizard, "Static", "Dateityp registrieren?"));
+  e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "Dateityp registrieren?"));
   e2e::Check(WaitForCheck(fileType, true), "a click on its label ticks the box");
   e2e::ClickAndExpectExitCodeZero(setup, wizard, "Abbruch");
   CoUninitialize();
@@ -165,7 +151,7 @@ E2E_SCENARIO(wizard_refuses_an_older_setup) {
                "the message is written in magenta: " + std::to_string(magenta) + " pixels");
   }
 
-  ClickWithMouse(next);
+  e2e::ClickWithMouse(next);
   e2e::Sleep(500);
   e2e::Check(!e2e::WaitForExit(setup, 0).has_value(), "a disabled Weiter does nothing");
   e2e::Check(IsWindowVisible(wizard) != FALSE, "the wizard is still shown");
