@@ -43,26 +43,24 @@ struct ProgressState {
   std::uint16_t pause = 0;
   const char* status = nullptr;
 
+  // A copy of the row with one field changed.
+  template <typename Field>
+  constexpr ProgressState With(Field ProgressState::*field, Field value) const {
+    ProgressState state = *this;
+    state.*field = value;
+    return state;
+  }
+
   constexpr ProgressState KeepFileBar() const { return FileBar(kKeep); }
   constexpr ProgressState FileBar(std::int8_t value) const {
-    ProgressState state = *this;
-    state.fileBar = value;
-    return state;
+    return With(&ProgressState::fileBar, value);
   }
   constexpr ProgressState Percent(std::int8_t value) const {
-    ProgressState state = *this;
-    state.percent = value;
-    return state;
+    return With(&ProgressState::percent, value);
   }
-  constexpr ProgressState TitleFirst() const {
-    ProgressState state = *this;
-    state.titleFirst = true;
-    return state;
-  }
+  constexpr ProgressState TitleFirst() const { return With(&ProgressState::titleFirst, true); }
   constexpr ProgressState Pause(std::uint16_t milliseconds) const {
-    ProgressState state = *this;
-    state.pause = milliseconds;
-    return state;
+    return With(&ProgressState::pause, milliseconds);
   }
 };
 

@@ -345,15 +345,20 @@ void PressKeys(std::initializer_list<std::pair<WORD, bool>> strokes) {
 }
 }  // namespace
 
-void PressKey(HWND window, WORD key) {
+// Key presses go to the foreground window: waits until the window is there.
+void BringToFront(HWND window) {
   SetForegroundWindow(window);
-  ::Sleep(200);
+  for (int waited = 0; GetForegroundWindow() != window && waited < 5000; waited += 20)
+    ::Sleep(20);
+}
+
+void PressKey(HWND window, WORD key) {
+  BringToFront(window);
   PressKeys({{key, true}, {key, false}});
 }
 
 void PressShiftKey(HWND window, WORD key) {
-  SetForegroundWindow(window);
-  ::Sleep(200);
+  BringToFront(window);
   PressKeys({{VK_SHIFT, true}, {key, true}, {key, false}, {VK_SHIFT, false}});
 }
 
@@ -411,8 +416,7 @@ long AccessibleState(HWND control) {
 }
 
 void ChooseMenuItem(HWND window, char menuLetter, char itemLetter) {
-  SetForegroundWindow(window);
-  ::Sleep(200);
+  BringToFront(window);
   // Virtual keys of letters are their capitals.
   const WORD menu = static_cast<WORD>(std::toupper(static_cast<unsigned char>(menuLetter)));
   const WORD item = static_cast<WORD>(std::toupper(static_cast<unsigned char>(itemLetter)));

@@ -69,8 +69,8 @@ int GreyPixels(HWND label) {
 }
 
 // Waits until the label shows the focus of its box (or no longer shows it).
-bool WaitForFocusCue(HWND label, bool shown) {
-  for (int waited = 0; waited < 5000; waited += 50) {
+bool WaitForFocusCue(HWND label, bool shown, int milliseconds = 5000) {
+  for (int waited = 0; waited < milliseconds; waited += 50) {
     if ((GreyPixels(label) > 100) == shown) return true;
     e2e::Sleep(50);
   }
@@ -263,8 +263,13 @@ E2E_SCENARIO(focus_cues_and_escape) {
   if (install == nullptr || desktop == nullptr || installLabel == nullptr) return;
   e2e::ClickWithMouse(install);
   if (!e2e::Check(WaitForCheck(install, true), "a click picks installieren")) return;
-  e2e::Sleep(500);  // what the click repaints has been painted
-  e2e::Check(e2e::Focused(wizard) == install && GreyPixels(installLabel) == 0,
+  bool focused = false;
+  for (int waited = 0; !focused && waited < 5000; waited += 20) {
+    focused = e2e::Focused(wizard) == install;
+    if (!focused) e2e::Sleep(20);
+  }
+  // A cue would come with the click's repaint: none may show while the label is watched.
+  e2e::Check(focused && !WaitForFocusCue(installLabel, true, 1500),
              "the option clicked has the keyboard, and its label shows nothing of it");
   if (!e2e::TabTo(wizard, desktop)) return;
   e2e::Check(WaitForFocusCue(desktopLabel, true), "Tab: the box's label shows its focus");
