@@ -52,7 +52,7 @@ void WholeInstallation(benchmark::State& state) {
     headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::MainProgram), mainProgram);
     headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::Uninstaller), Bytes(39936));
     headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::HelpFile), Bytes(41889));
-    platform::WindowSpec main;
+    platform::WindowRow main;
     main.style = platform::kWindowSystemMenu | platform::kWindowHidden;
     platform::OpenWindow(numbers::kWizardMainWindow, main);
     platform::LoadFont(numbers::kBaseFont, "Arial", 8, platform::kFontPlain);

@@ -12,7 +12,7 @@ namespace {
 
 void OpenMainWindow() {
   headless::Reset();
-  platform::WindowSpec layout;
+  platform::WindowRow layout;
   layout.innerWidth = 960;
   layout.innerHeight = 720;
   layout.style = platform::kWindowSystemMenu | platform::kWindowHidden;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/setup_state.h"
-#include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "platform/system.h"
 #include "textlayout/text_wrapping.h"
@@ -45,17 +44,15 @@ int AwaitMainInstanceExit() {
       textlayout::WrapText(kHandOverMessage, 340, state.baseFontName,
                            toolkit::ScaledPoints(8, state.dpiScale), platform::kFontBold);
 
-  platform::WindowSpec window;
-  window.innerWidth = 360;
-  window.innerHeight = 50;
-  window.title = kHandOverTitle;
-  window.style = platform::kWindowCaption | platform::kWindowCentred | platform::kWindowTopMost;
-  if (!platform::OpenWindow(numbers::kHandOverWindow, window)) return 0;
+  static constexpr platform::WindowRow kWindow =
+      platform::Window(
+          360, 50, platform::kWindowCaption | platform::kWindowCentred | platform::kWindowTopMost)
+          .Titled(kHandOverTitle);
+  if (!platform::OpenWindow(numbers::kHandOverWindow, kWindow)) return 0;
 
-  const platform::ControlRow rows[] = {
-      {platform::ControlKind::Label, 10, 3, 340, 44, handOverText.c_str(), state.smallBoldFont},
-  };
-  platform::CreateControlRows(numbers::kHandOverWindow, rows);
+  platform::CreateControl(
+      numbers::kHandOverWindow, 0,
+      platform::Label(10, 3, 340, 44, handOverText.c_str()).Font(state.smallBoldFont));
   platform::SetWindowTopMost(numbers::kHandOverWindow, true);
 
   WaitForTheMainProgramToEnd();

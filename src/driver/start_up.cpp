@@ -32,12 +32,10 @@ void InitialiseSettings() {
   state.recordedFolder = platform::UpperCase(toolkit::RegistryReadText(
       platform::HKEY_LOCAL_MACHINE, core::kRecordKey, product::kValueSetPath));
 
-  platform::WindowSpec anchor;
-  anchor.innerWidth = 10;
-  anchor.innerHeight = 10;
-  anchor.title = core::ProductIdentity::setupFileName;
-  anchor.style = platform::kWindowCaption | platform::kWindowHidden;
-  platform::OpenWindow(numbers::kAnchorWindow, anchor);
+  static constexpr platform::WindowRow kAnchor =
+      platform::Window(10, 10, platform::kWindowCaption | platform::kWindowHidden)
+          .Titled(core::ProductIdentity::setupFileName);
+  platform::OpenWindow(numbers::kAnchorWindow, kAnchor);
   state.anchorWindow = numbers::kAnchorWindow;
 
   platform::LoadFont(numbers::kSmallBoldFont, state.baseFontName,

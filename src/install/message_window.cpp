@@ -1,20 +1,12 @@
 #include "install/message_window.h"
 
 #include "install/messages.h"
+#include "platform/control_rows.h"
 #include "platform/message_box.h"
 #include "platform/pictures.h"
 
 namespace install {
 namespace {
-
-// One control of the window; a label without text shows pendingMessage, a button gives its
-// answer.
-struct ControlRow {
-  platform::ControlKind kind = platform::ControlKind::Label;
-  int x = 0, y = 0, width = 0, height = 0;
-  const char* text = nullptr;
-  int answer = 0;
-};
 
 int ResetAndReturn(int result) {
   PendingMessage() = kNoMessage;
@@ -43,46 +35,39 @@ int ShowMessageWindow(platform::WindowNumber windowNumber, int width, int height
   if (width < (question ? 270 : 140)) width = question ? 270 : 140;
   if (height < (image != nullptr ? 140 : 80)) height = image != nullptr ? 140 : 80;
 
-  platform::WindowSpec window;
-  window.x = left;
-  window.y = top;
-  window.innerWidth = width;
-  window.innerHeight = height;
-  window.title = title;
-  window.style = platform::kWindowCaption | (onTop == 1 ? platform::kWindowTopMost : 0u);
-  window.owner = owner;
+  const platform::WindowRow window =
+      platform::Window(width, height,
+                       platform::kWindowCaption | (onTop == 1 ? platform::kWindowTopMost : 0u))
+          .At(left, top)
+          .OwnedBy(owner)
+          .Titled(title.c_str());
   if (!platform::OpenWindow(windowNumber, window)) return ResetAndReturn(kOpeningFailed);
 
-  using platform::ControlKind;
+  // The rows depend on the window's size; the text is the pending message, each button gives
+  // its answer.
+  const char* message = PendingMessage().c_str();
   const int buttonTop = height - 34;
-  ControlRow rows[4];
+  platform::ControlRow rows[4];
+  int answers[4] = {};
   int count = 0;
   if (!question) {
-    rows[count++] = {ControlKind::Label, 10, 10, width - 20, height - 40};
-    rows[count++] = {ControlKind::Button, width / 2 - 60, buttonTop, 120, 24, "OK", kAnswerOk};
+    rows[count++] = platform::Label(10, 10, width - 20, height - 40, message);
+    answers[count] = kAnswerOk;
+    rows[count++] = platform::Button(width / 2 - 60, buttonTop, 120, 24, "OK");
   } else {
     if (image != nullptr) {
-      rows[count++] = {ControlKind::PictureBox, 10, 2, image->width, image->height, ""};
-      rows[count++] = {ControlKind::Label, 60, 2, width - 80, height - 40};
+      rows[count++] = platform::Picture(10, 2, image->width, image->height, picture);
+      rows[count++] = platform::Label(60, 2, width - 80, height - 40, message);
     } else {
-      rows[count++] = {ControlKind::Label, 10, 2, width - 20, height - 40};
+      rows[count++] = platform::Label(10, 2, width - 20, height - 40, message);
     }
-    rows[count++] = {ControlKind::Button, width / 2 - 125, buttonTop, 120, 24, "Ja", kAnswerYes};
-    rows[count++] = {ControlKind::Button, width / 2 + 5, buttonTop, 120, 24, "Nein", kAnswerNo};
+    answers[count] = kAnswerYes;
+    rows[count++] = platform::Button(width / 2 - 125, buttonTop, 120, 24, "Ja");
+    answers[count] = kAnswerNo;
+    rows[count++] = platform::Button(width / 2 + 5, buttonTop, 120, 24, "Nein");
   }
   platform::ControlId ids[4] = {};
-  for (int i = 0; i < count; ++i) {
-    platform::ControlSpec layout;
-    layout.kind = rows[i].kind;
-    layout.x = rows[i].x;
-    layout.y = rows[i].y;
-    layout.width = rows[i].width;
-    layout.height = rows[i].height;
-    layout.text = rows[i].text != nullptr ? rows[i].text : PendingMessage();
-    layout.picture = picture;
-    layout.font = platform::kStandardFont;
-    ids[i] = platform::CreateControl(windowNumber, 0, layout);
-  }
+  platform::CreateControlRowsInto(windowNumber, {rows, static_cast<std::size_t>(count)}, ids);
 
   if ((lockPosition & 0xFFFF) != 0) LockWindowPosition(windowNumber);
 
@@ -92,7 +77,7 @@ int ShowMessageWindow(platform::WindowNumber windowNumber, int width, int height
     const platform::Event event = platform::WaitEvent(platform::kWaitForever);
     if (event.kind != platform::EventKind::Control || event.window != windowNumber) continue;
     for (int i = 0; i < count; ++i) {
-      if (rows[i].answer != 0 && ids[i] != 0 && event.control == ids[i]) result = rows[i].answer;
+      if (answers[i] != 0 && ids[i] != 0 && event.control == ids[i]) result = answers[i];
     }
   }
   platform::CloseWindow(windowNumber);

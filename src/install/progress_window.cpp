@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/control_rows.h"
 #include "platform/system.h"
 #include "toolkit/number_text.h"
 #include "toolkit/resource_numbers.h"
@@ -9,17 +10,17 @@
 namespace install {
 namespace {
 
-platform::ControlId Make(platform::ControlKind kind, int y, int height, const char* text) {
-  platform::ControlSpec row;
-  row.kind = kind;
-  row.x = 4;
-  row.y = y;
-  row.width = 292;
-  row.height = height;
-  row.text = text;
-  row.font = numbers::kBaseFont;
-  return platform::CreateControl(numbers::kProgressWindow, 0, row);
-}
+constexpr platform::WindowRow kWindow =
+    platform::Window(300, 50, platform::kWindowCaption | platform::kWindowCentred)
+        .OwnedBy(numbers::kWizardMainWindow)
+        .Titled("Installationsfortschritt ...");
+
+enum ProgressRow { kOverallBar, kFileBar, kStatusLine };
+constexpr platform::ControlRow kRows[] = {
+    platform::ProgressBar(4, 2, 292, 12).Font(numbers::kBaseFont),
+    platform::ProgressBar(4, 18, 292, 12).Font(numbers::kBaseFont),
+    platform::Label(4, 32, 292, 14, "Lade die Komponenten ...").Font(numbers::kBaseFont),
+};
 
 void ShowTitle(int percent) {
   if (percent == kKeep) return;
@@ -30,16 +31,11 @@ void ShowTitle(int percent) {
 }  // namespace
 
 bool OpenProgressWindow(ProgressWindow& progress) {
-  platform::WindowSpec window;
-  window.innerWidth = 300;
-  window.innerHeight = 50;
-  window.title = "Installationsfortschritt ...";
-  window.style = platform::kWindowCaption | platform::kWindowCentred;
-  window.owner = numbers::kWizardMainWindow;
-  if (!platform::OpenWindow(numbers::kProgressWindow, window)) return false;
-  progress.overallBar = Make(platform::ControlKind::ProgressBar, 2, 12, "");
-  progress.fileBar = Make(platform::ControlKind::ProgressBar, 18, 12, "");
-  progress.statusLine = Make(platform::ControlKind::Label, 32, 14, "Lade die Komponenten ...");
+  if (!platform::OpenWindow(numbers::kProgressWindow, kWindow)) return false;
+  const auto ids = platform::CreateControlRows(numbers::kProgressWindow, kRows);
+  progress.overallBar = ids[kOverallBar];
+  progress.fileBar = ids[kFileBar];
+  progress.statusLine = ids[kStatusLine];
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "install/target_dialog.h"
 
-#include <algorithm>
+#include <array>
 
 #include "install/carry_out_choice_boxes.h"
 #include "install/message_window.h"
@@ -20,27 +20,30 @@ constexpr std::size_t kLongestPath = 200;
 
 using namespace target_controls;
 
-using platform::ControlKind;
 constexpr platform::FontNumber kBase = numbers::kBaseFont;
+
+// Left only by its two buttons, where it was put (its Close and Move entries go).
+constexpr platform::WindowRow kWindow =
+    platform::Window(480, 360, platform::kWindowSystemMenu | platform::kWindowCentred)
+        .OwnedBy(numbers::kWizardMainWindow)
+        .Titled("Installationspfad auswählen ...");
 
 // The tree's folder is filled in at run time.
 constexpr platform::ControlRow kRows[kCount] = {
-    {ControlKind::FolderTree, 10, 10, 460, 200, "", kBase},
-    {ControlKind::Label, 10, 220, 80, 14, "Laufwerk", kBase},
-    {ControlKind::Label, 100, 220, 370, 14, "", kBase},
-    {ControlKind::Label, 10, 240, 80, 14, "Ordner", kBase},
-    {ControlKind::Label, 100, 240, 370, 14, "", kBase},
-    {ControlKind::Label, 10, 260, 80, 14, "eigener Ordner", kBase},
-    {ControlKind::Label, 100, 260, 370, 14, "", kBase},
-    {ControlKind::CheckBox, 10, 280, 200, 14, "Desktop Link erstellen", kBase},
-    {ControlKind::CheckBox, 10, 300, 200, 14, "Dateityp anmelden", kBase},
-    {ControlKind::Button, 10, 330, 120, 24, "OK", kBase, platform::kInWindow, std::nullopt, false,
-     false, platform::kKeyEnter},
-    {ControlKind::Button, 350, 330, 120, 24, "Abbrechen", kBase, platform::kInWindow, std::nullopt,
-     false, false, platform::kKeyEscape},
+    platform::FolderTree(10, 10, 460, 200).Font(kBase),
+    platform::Label(10, 220, 80, 14, "Laufwerk").Font(kBase),
+    platform::Label(100, 220, 370, 14).Font(kBase),
+    platform::Label(10, 240, 80, 14, "Ordner").Font(kBase),
+    platform::Label(100, 240, 370, 14).Font(kBase),
+    platform::Label(10, 260, 80, 14, "eigener Ordner").Font(kBase),
+    platform::Label(100, 260, 370, 14).Font(kBase),
+    platform::Check(10, 280, 200, 14, "Desktop Link erstellen").Font(kBase),
+    platform::Check(10, 300, 200, 14, "Dateityp anmelden").Font(kBase),
+    platform::Button(10, 330, 120, 24, "OK").Font(kBase).PressedBy(platform::kKeyEnter),
+    platform::Button(350, 330, 120, 24, "Abbrechen").Font(kBase).PressedBy(platform::kKeyEscape),
 };
 
-using Controls = platform::ControlId[kCount];
+using Controls = std::array<platform::ControlId, kCount>;
 
 void ShowFields(const Controls& controls, const TargetFields& fields) {
   platform::SetControlText(controls[kDrive], fields.drive);
@@ -55,25 +58,15 @@ void PresetBox(platform::ControlId box, bool offered) {
 }
 
 bool OpenDialog(Controls& controls, std::int32_t installChoice) {
-  platform::WindowSpec layout;
-  layout.innerWidth = 480;
-  layout.innerHeight = 360;
-  layout.title = "Installationspfad auswählen ...";
-  layout.style = platform::kWindowSystemMenu | platform::kWindowCentred;
-  layout.owner = numbers::kWizardMainWindow;
-  if (!platform::OpenWindow(numbers::kTargetDialog, layout)) return false;
-  // Close, then Move: the dialog is left by its two buttons only, where it was put.
+  if (!platform::OpenWindow(numbers::kTargetDialog, kWindow)) return false;
+  // Close, then Move.
   constexpr int kCloseEntry = 6;
   platform::RemoveSystemMenuEntry(numbers::kTargetDialog, kCloseEntry);
   LockWindowPosition(numbers::kTargetDialog);
 
   const std::string programFiles = toolkit::ProgramFilesFolder();
-  platform::ControlRow rows[kCount];
-  std::copy(std::begin(kRows), std::end(kRows), rows);
-  rows[kTree].text = programFiles.c_str();
-  const std::vector<platform::ControlId> ids =
-      platform::CreateControlRows(numbers::kTargetDialog, rows);
-  std::copy(ids.begin(), ids.end(), controls);
+  const platform::RowChange folder[] = {{kTree, programFiles.c_str()}};
+  controls = platform::CreateControlRows(numbers::kTargetDialog, kRows, folder);
   // The tree shows no text of its own: screen readers announce it by the folder's label.
   platform::LabelControl(controls[kFolderLabel], controls[kTree]);
   ShowFields(controls, FieldsForSelection(programFiles));

@@ -7,6 +7,7 @@
 #include "intro/credits_card.h"
 #include "intro/intro_frames.h"
 #include "intro/title_band.h"
+#include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "platform/pictures.h"
 #include "platform/system.h"
@@ -108,18 +109,13 @@ int OfferButtons(const std::string& title) {
                            kTitleStart + title +
                                " - Zum abbrechen <ESC> drücken, Fenster schließen oder Button "
                                "betätigen");
-  platform::ControlSpec button;
-  button.kind = platform::ControlKind::Button;
-  button.y = 554;
-  button.width = 140;
-  button.height = 36;
-  button.font = numbers::kIntroBandFont;
-  button.x = 30;
-  button.text = "Weiter";
-  platform::CreateControl(numbers::kIntroWindow, 0, button);
-  button.x = 190;
-  button.text = "Abbruch";
-  const platform::ControlId cancel = platform::CreateControl(numbers::kIntroWindow, 0, button);
+  enum ButtonRow { kGoOn, kCancel };
+  static constexpr platform::ControlRow kButtons[] = {
+      platform::Button(30, 554, 140, 36, "Weiter").Font(numbers::kIntroBandFont),
+      platform::Button(190, 554, 140, 36, "Abbruch").Font(numbers::kIntroBandFont),
+  };
+  const platform::ControlId cancel =
+      platform::CreateControlRows(numbers::kIntroWindow, kButtons)[kCancel];
   const platform::Event event = platform::WaitEvent(kButtonWait);
   return cancel != 0 && event.kind == platform::EventKind::Control && event.control == cancel ? -1
                                                                                               : 1;
@@ -135,12 +131,12 @@ int EndShow(int result) {
 
 int ShowIntro(const std::string& title, platform::Colour accentColour,
               platform::Colour bandTextColour, void (*stagePictures)()) {
-  platform::WindowSpec window;
-  window.innerWidth = kFrameWidth;
-  window.innerHeight = kFrameHeight;
-  window.title = kTitleStart + title + " - Zum abbrechen <ESC> drücken oder Fenster schließen";
-  window.style = platform::kWindowSystemMenu | platform::kWindowCentred;
-  const bool opened = platform::OpenWindow(numbers::kIntroWindow, window);
+  static constexpr platform::WindowRow kWindow = platform::Window(
+      kFrameWidth, kFrameHeight, platform::kWindowSystemMenu | platform::kWindowCentred);
+  const std::string windowTitle =
+      kTitleStart + title + " - Zum abbrechen <ESC> drücken oder Fenster schließen";
+  const bool opened =
+      platform::OpenWindow(numbers::kIntroWindow, kWindow.Titled(windowTitle.c_str()));
   // The pictures and the card are first needed once the window is up: written after it, the
   // first window no longer waits for them. Written whether or not it opened: the wizard shows
   // the first picture, and the card stays for later.

@@ -1,39 +1,37 @@
-// Windows and dialogs as tables: one row per control (kind, position, size, text, font, and
-// where it goes), made in order by one loop. Portable: built on the control services.
+// Windows and dialogs as tables: one row per control, made in order by one loop, with the ids
+// handed back in an array that the table's own row names index. Portable: built on the control
+// services.
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <span>
-#include <vector>
 
-#include "platform/colour.h"
 #include "platform/gui.h"
 
 namespace platform {
 
-// The panel of a row: the window itself, or the row of an earlier panel.
-inline constexpr int kInWindow = -1;
-
-// Plain data, so that a table of rows costs no code to build; a text made at run time must
-// outlive the making of the controls.
-struct ControlRow {
-  ControlKind kind = ControlKind::Label;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  const char* text = "";
-  FontNumber font = kStandardFont;
-  int panel = kInWindow;  // the position is relative to that panel
-  std::optional<Colour> background = std::nullopt;
-  bool hidden = false;
-  bool disabled = false;
-  int group = 0;     // RadioOption: its group; Button: the key that presses it
-  int picture = -1;  // PictureBox
+// One making's change of a table: a text made at run time for a row, or another row in its
+// place (still with the changed text, where one is given). An entry without either changes
+// nothing, so that a change wanted only sometimes can stand in a fixed list.
+struct RowChange {
+  int row = 0;
+  const char* text = nullptr;
+  const ControlRow* instead = nullptr;
 };
 
-// Makes the rows' controls in a window, in the order of the rows. The ids come in that order;
-// 0 where a control could not be made (a row inside a panel that was not made included).
-std::vector<ControlId> CreateControlRows(WindowNumber window, std::span<const ControlRow> rows);
+// Makes the rows' controls in a window, in the order of the rows, and writes their ids to ids
+// (as many as there are rows): 0 where a control could not be made, a row inside a panel that
+// was not made included.
+void CreateControlRowsInto(WindowNumber window, std::span<const ControlRow> rows, ControlId* ids,
+                           std::span<const RowChange> changes = {});
+
+template <std::size_t N>
+std::array<ControlId, N> CreateControlRows(WindowNumber window, const ControlRow (&rows)[N],
+                                           std::span<const RowChange> changes = {}) {
+  std::array<ControlId, N> ids;
+  CreateControlRowsInto(window, rows, ids.data(), changes);
+  return ids;
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/colour.h"
@@ -29,19 +30,44 @@ enum WindowStyle : std::uint32_t {
   kWindowTopMost = 1u << 5,       // kept above all other windows
 };
 
-struct WindowSpec {
-  int x = 0;
-  int y = 0;
-  int innerWidth = 0;
-  int innerHeight = 0;
-  std::string title;
-  std::uint32_t style = 0;
-  WindowNumber owner = kNoWindow;  // owned by that window when it is open
+// A window as a row: its inner size, where it goes, its title and style. Plain data with named
+// builders, so that a window reads as one line and a table of them costs no code; a title made
+// at run time must outlive the opening (Titled on a copy of the row).
+struct WindowRow {
+  const char* title = "";
+  // Narrow fields keep a table small; a window's numbers all fit.
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t innerWidth = 0;
+  std::int16_t innerHeight = 0;
+  std::uint8_t style = 0;
+  std::int8_t owner = kNoWindow;  // owned by that window when it is open
+
+  // A copy with one field changed; defined before the builders, which compilers evaluate at
+  // compile time only once it is seen.
+  template <typename Field, typename Value>
+  constexpr WindowRow With(Field WindowRow::*field, Value value) const {
+    WindowRow row = *this;
+    row.*field = value;
+    return row;
+  }
+  constexpr WindowRow Titled(const char* text) const { return With(&WindowRow::title, text); }
+  constexpr WindowRow At(int left, int top) const {
+    return With(&WindowRow::x, left).With(&WindowRow::y, top);
+  }
+  constexpr WindowRow OwnedBy(WindowNumber number) const { return With(&WindowRow::owner, number); }
 };
+constexpr WindowRow Window(int innerWidth, int innerHeight, std::uint32_t style) {
+  WindowRow row;
+  row.innerWidth = innerWidth;
+  row.innerHeight = innerHeight;
+  row.style = style;
+  return row;
+}
 
 // Opens a window under a number (an open window of that number is closed first); false when it
 // could not be made.
-bool OpenWindow(WindowNumber number, const WindowSpec& layout);
+bool OpenWindow(WindowNumber number, const WindowRow& layout);
 // Closes a window with its controls; a number without window is passed over.
 void CloseWindow(WindowNumber number);
 bool IsWindowOpen(WindowNumber number);
@@ -76,7 +102,7 @@ bool ShowImageInWindow(WindowNumber number, const Image& image, int x, int y);
 
 // ---- Controls ---------------------------------------------------------------------------
 
-enum class ControlKind {
+enum class ControlKind : std::uint8_t {
   Label,         // static text
   CentredLabel,  // static text, centred
   Button,        // push button
@@ -99,25 +125,104 @@ enum class ControlKind {
 // The font of a control: a numbered font, or the platform's standard control font.
 inline constexpr FontNumber kStandardFont = -1;
 
-struct ControlSpec {
+// The panel of a row: the window itself, or the row of an earlier panel (CreateControlRows).
+inline constexpr int kInWindow = -1;
+
+// A control as a row: kind, position, size, text, font and what it starts as. Plain data with
+// named builders (Check(10, 234, 14, 14).Disabled()), so that a table of rows costs no code to
+// build; a text made at run time must outlive the making of the control.
+struct ControlRow {
+  const char* text = "";
+  // Narrow fields keep a table small; the numbers of every control fit.
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+  // The standard font, too, when that number holds no font.
+  std::int16_t font = kStandardFont;
+  std::int16_t picture = -1;  // PictureBox
   ControlKind kind = ControlKind::Label;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  std::string text;
-  FontNumber font = kStandardFont;  // the standard font, too, when that number holds no font
-  // RadioOption: the group it is exclusive in. Button: the key that presses it as in a dialog,
-  // kKeyEnter (unless another push button has the keyboard, which Enter then presses) or
-  // kKeyEscape; a shortcut of the key comes first, and a disabled or hidden button does not react.
-  int group = 0;
-  int picture = -1;  // PictureBox
+  std::uint8_t group = 0;  // RadioOption: the group it is exclusive in
+  // Button: the key that presses it as in a dialog, kKeyEnter (unless another push button has
+  // the keyboard, which Enter then presses) or kKeyEscape; a shortcut of the key comes first,
+  // and a disabled or hidden button does not react.
+  std::uint8_t key = 0;
+  // Applied by CreateControlRows, which makes a row's control inside the panel of that row and
+  // then gives it its background, hides or disables it.
+  std::int8_t panel = kInWindow;
+  bool hidden = false;
+  bool disabled = false;
+  std::optional<Colour> background = std::nullopt;
+
+  // A copy with one field changed; defined before the builders, which compilers evaluate at
+  // compile time only once it is seen.
+  template <typename Field, typename Value>
+  constexpr ControlRow With(Field ControlRow::*field, Value value) const {
+    ControlRow row = *this;
+    row.*field = value;
+    return row;
+  }
+  constexpr ControlRow In(int panelRow) const { return With(&ControlRow::panel, panelRow); }
+  constexpr ControlRow Font(FontNumber number) const { return With(&ControlRow::font, number); }
+  constexpr ControlRow On(Colour colour) const {
+    return With(&ControlRow::background, std::optional<Colour>(colour));
+  }
+  constexpr ControlRow Hidden() const { return With(&ControlRow::hidden, true); }
+  constexpr ControlRow Disabled() const { return With(&ControlRow::disabled, true); }
+  constexpr ControlRow Group(int number) const { return With(&ControlRow::group, number); }
+  constexpr ControlRow PressedBy(int keyCode) const { return With(&ControlRow::key, keyCode); }
+  constexpr ControlRow Showing(const char* shown) const { return With(&ControlRow::text, shown); }
 };
 
-// Creates a control in a window, or inside a panel of that window when panel is not 0, in its
-// font. Positions are relative to the window's inner area or to the panel. Returns 0 when the
-// control could not be made.
-ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec& layout);
+constexpr ControlRow Row(ControlKind kind, int x, int y, int width, int height,
+                         const char* text = "") {
+  ControlRow row;
+  row.kind = kind;
+  row.x = x;
+  row.y = y;
+  row.width = width;
+  row.height = height;
+  row.text = text;
+  return row;
+}
+constexpr ControlRow Label(int x, int y, int width, int height, const char* text = "") {
+  return Row(ControlKind::Label, x, y, width, height, text);
+}
+constexpr ControlRow CentredLabel(int x, int y, int width, int height, const char* text = "") {
+  return Row(ControlKind::CentredLabel, x, y, width, height, text);
+}
+constexpr ControlRow Button(int x, int y, int width, int height, const char* text) {
+  return Row(ControlKind::Button, x, y, width, height, text);
+}
+constexpr ControlRow Option(int x, int y, int width, int height, int group) {
+  return Row(ControlKind::RadioOption, x, y, width, height).Group(group);
+}
+constexpr ControlRow Check(int x, int y, int width, int height, const char* text = "") {
+  return Row(ControlKind::CheckBox, x, y, width, height, text);
+}
+constexpr ControlRow Frame(int x, int y, int width, int height, const char* title = "") {
+  return Row(ControlKind::GroupFrame, x, y, width, height, title);
+}
+constexpr ControlRow Panel(int x, int y, int width, int height) {
+  return Row(ControlKind::Panel, x, y, width, height);
+}
+constexpr ControlRow Picture(int x, int y, int width, int height, int number) {
+  return Row(ControlKind::PictureBox, x, y, width, height).With(&ControlRow::picture, number);
+}
+constexpr ControlRow RichText(int x, int y, int width, int height) {
+  return Row(ControlKind::RichText, x, y, width, height);
+}
+constexpr ControlRow ProgressBar(int x, int y, int width, int height) {
+  return Row(ControlKind::ProgressBar, x, y, width, height);
+}
+constexpr ControlRow FolderTree(int x, int y, int width, int height) {
+  return Row(ControlKind::FolderTree, x, y, width, height);
+}
+
+// Creates a row's control in a window, or inside a panel of that window when panel is not 0, in
+// its font. Positions are relative to the window's inner area or to the panel. Returns 0 when
+// the control could not be made.
+ControlId CreateControl(WindowNumber window, ControlId panel, const ControlRow& layout);
 void SetControlText(ControlId control, const std::string& text);
 std::string ControlText(ControlId control);
 // A label that names a control without text of its own (an option or a box beside it): the

@@ -29,16 +29,17 @@ bool LoadWizardFonts() {
   return base && large && bold;
 }
 
-bool OpenOwnedWindow(platform::WindowNumber number, int width, int height,
-                     const std::string& title) {
-  platform::WindowSpec layout;
-  layout.innerWidth = width;
-  layout.innerHeight = height;
-  layout.title = title;
-  layout.style = platform::kWindowCaption | platform::kWindowCentred;
-  layout.owner = numbers::kWizardMainWindow;
-  return platform::OpenWindow(number, layout);
-}
+// The main window stays hidden until its background is painted; the dialog and the licence
+// window are owned by it.
+constexpr platform::WindowRow kMainWindow =
+    platform::Window(960, 720,
+                     platform::kWindowSystemMenu | platform::kWindowSizingBorder |
+                         platform::kWindowCentred | platform::kWindowHidden);
+constexpr platform::WindowRow kDialogWindow =
+    platform::Window(500, 390, platform::kWindowCaption | platform::kWindowCentred)
+        .OwnedBy(numbers::kWizardMainWindow);
+constexpr platform::WindowRow kLicenceWindow =
+    kDialogWindow.With(&platform::WindowRow::innerHeight, 330).Titled("LIZENZVEREINBARUNG");
 
 void PaintBackground(int topColourIndex, int bottomColourIndex) {
   const platform::Colour top = ColourFromTableText(ColourByIndex(topColourIndex));
@@ -69,7 +70,7 @@ Outcome Next(WizardRun& run) {
     case InstallWithFileType:
     case InstallWithBoth:
       // Without its licence window the wizard could not go on: nothing would be left to click.
-      if (!OpenOwnedWindow(numbers::kLicenceWindow, 500, 330, "LIZENZVEREINBARUNG")) {
+      if (!platform::OpenWindow(numbers::kLicenceWindow, kLicenceWindow)) {
         return Outcome::Cancel;
       }
       run.licenceExists = true;
@@ -120,19 +121,17 @@ WizardChoice RunSetupWizard(const WizardInputs& inputs) {
   if (!LoadWizardFonts()) return Cancelled;
 
   const std::string title = "SETUP - " + inputs.productName;
-  platform::WindowSpec main;
-  main.innerWidth = 960;
-  main.innerHeight = 720;
-  main.title = title;
-  main.style = platform::kWindowSystemMenu | platform::kWindowSizingBorder |
-               platform::kWindowCentred | platform::kWindowHidden;
-  if (!platform::OpenWindow(numbers::kWizardMainWindow, main)) return Cancelled;
+  if (!platform::OpenWindow(numbers::kWizardMainWindow, kMainWindow.Titled(title.c_str()))) {
+    return Cancelled;
+  }
 
   PaintBackground(std::clamp(inputs.topColourIndex, 0, 255),
                   std::clamp(inputs.bottomColourIndex, 0, 255));
   run.pictureReady = PrepareSidePicture();
 
-  if (!OpenOwnedWindow(numbers::kWizardDialog, 500, 390, title)) return Cancel(run);
+  if (!platform::OpenWindow(numbers::kWizardDialog, kDialogWindow.Titled(title.c_str()))) {
+    return Cancel(run);
+  }
   run.dialogExists = true;
 
   for (;;) {

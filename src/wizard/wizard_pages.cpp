@@ -1,9 +1,6 @@
-#include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/control_rows.h"
 #include "toolkit/resource_numbers.h"
@@ -13,12 +10,6 @@
 
 namespace wizard {
 namespace {
-
-using platform::ControlKind;
-using platform::ControlRow;
-using platform::kInWindow;
-using platform::kKeyEnter;
-using platform::kKeyEscape;
 
 constexpr platform::Colour kWhite{255, 255, 255};
 constexpr int kOptionGroup = 1;
@@ -61,6 +52,7 @@ enum OptionPageRow {
   kWebAddress,
   kNext,
   kDialogCancel,
+  kOptionPageRows
 };
 
 // The texts of the option page that are made at run time.
@@ -91,69 +83,82 @@ enum LicencePageRow {
   kAccept,
   kLicenceCancel,
   kLicenceWebAddress,
+  kLicencePageRows
 };
+
+}  // namespace
+
+namespace {
+
+// The rows of the panel's white lines and of the dialog's buttons.
+constexpr platform::ControlRow Line(int x, int y, int width, int height, const char* text = "") {
+  return platform::Label(x, y, width, height, text).Font(kBody).In(kPanel).On(kWhite);
+}
+constexpr platform::ControlRow InPanel(platform::ControlRow row) {
+  return row.Font(kBody).In(kPanel);
+}
+constexpr platform::ControlRow DialogButton(int x, const char* text, int key) {
+  return platform::Button(x, 358, 80, 26, text).Font(kBody).PressedBy(key);
+}
 
 }  // namespace
 
 void BuildOptionPage(WizardRun& run) {
   const platform::WindowNumber dialog = numbers::kWizardDialog;
-  using enum ControlKind;
-  // With the picture beside the panel; the texts made at run time are filled in below. The check
+  using namespace platform;
+  // With the picture beside the panel; the texts made at run time are given below. The check
   // boxes wait for "installieren", the options for the comparison.
   static constexpr ControlRow kRows[] = {
-      {PictureBox, 0, 0, kSidePictureWidth, kSidePictureHeight, "", kBody, kInWindow, std::nullopt,
-       false, false, 0, numbers::kIntroPicture1},
-      {Panel, 130, 0, 369, 350, "", kBody, kInWindow, kWhite},
-      {Label, 4, 6, 350, 18, "", kBody, kPanel, kWhite},
-      {GroupFrame, 2, 20, 364, 70, "", kBody, kPanel},
-      {Label, 10, 30, 350, 18, "", kBody, kPanel, kWhite},
-      {Label, 10, 50, 350, 18, "", kBody, kPanel, kWhite},
-      {Label, 10, 70, 350, 18, "", kBody, kPanel, kWhite},
-      {GroupFrame, 2, 90, 364, 50, "", kBody, kPanel},
-      {Label, 10, 100, 350, 18, "", kBody, kPanel, kWhite},
-      {Label, 10, 120, 350, 18, "", kBody, kPanel, kWhite},
-      {Panel, 6, 160, 356, 100, "", kBody, kPanel, std::nullopt, true},
-      {Label, 6, 8, 340, 82, "", kBold, kMessagePanel},
-      {GroupFrame, 2, 148, 364, 149, "", kBody, kPanel},
-      {RadioOption, 10, 160, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
-      {RadioOption, 10, 184, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
-      {RadioOption, 10, 208, 14, 14, "", kBody, kPanel, std::nullopt, false, false, kOptionGroup},
-      {Label, 30, 160, 300, 18, "installieren", kBody, kPanel, kWhite},
-      {Label, 30, 184, 300, 18, "UpDate installieren", kBody, kPanel, kWhite},
-      {Label, 30, 208, 300, 18, "deinstalieren", kBody, kPanel, kWhite},
-      {GroupFrame, 5, 221, 358, 37, "", kBody, kPanel},
-      {CheckBox, 10, 234, 14, 14, "", kBody, kPanel, std::nullopt, false, true},
-      {CheckBox, 160, 234, 14, 14, "", kBody, kPanel, std::nullopt, false, true},
-      {Label, 30, 234, 130, 14, "Desktop Shortcut?", kBody, kPanel, kWhite},
-      {Label, 180, 234, 130, 14, "Dateityp registrieren?", kBody, kPanel, kWhite},
-      {Label, 4, 140, 200, 14, "Bitte eine Option wählen ...", kBody, kPanel, kWhite},
-      {Label, 4, 364, 300, 14, "", kBase},
-      {Button, 320, 358, 80, 26, "Weiter", kBody, kInWindow, std::nullopt, false, false, kKeyEnter},
-      {Button, 418, 358, 80, 26, "Abbruch", kBody, kInWindow, std::nullopt, false, false,
-       kKeyEscape},
+      Picture(0, 0, kSidePictureWidth, kSidePictureHeight, numbers::kIntroPicture1).Font(kBody),
+      Panel(130, 0, 369, 350).Font(kBody).On(kWhite),
+      Line(4, 6, 350, 18),
+      InPanel(Frame(2, 20, 364, 70)),
+      Line(10, 30, 350, 18),
+      Line(10, 50, 350, 18),
+      Line(10, 70, 350, 18),
+      InPanel(Frame(2, 90, 364, 50)),
+      Line(10, 100, 350, 18),
+      Line(10, 120, 350, 18),
+      InPanel(Panel(6, 160, 356, 100)).Hidden(),
+      Label(6, 8, 340, 82).Font(kBold).In(kMessagePanel),
+      InPanel(Frame(2, 148, 364, 149)),
+      InPanel(Option(10, 160, 14, 14, kOptionGroup)),
+      InPanel(Option(10, 184, 14, 14, kOptionGroup)),
+      InPanel(Option(10, 208, 14, 14, kOptionGroup)),
+      Line(30, 160, 300, 18, "installieren"),
+      Line(30, 184, 300, 18, "UpDate installieren"),
+      Line(30, 208, 300, 18, "deinstalieren"),
+      InPanel(Frame(5, 221, 358, 37)),
+      InPanel(Check(10, 234, 14, 14)).Disabled(),
+      InPanel(Check(160, 234, 14, 14)).Disabled(),
+      Line(30, 234, 130, 14, "Desktop Shortcut?"),
+      Line(180, 234, 130, 14, "Dateityp registrieren?"),
+      Line(4, 140, 200, 14, "Bitte eine Option wählen ..."),
+      Label(4, 364, 300, 14).Font(kBase),
+      DialogButton(320, "Weiter", kKeyEnter),
+      DialogButton(418, "Abbruch", kKeyEscape),
   };
+  static_assert(std::size(kRows) == kOptionPageRows);
   // Without the picture, its place says so and the web address moves beneath the panel.
-  static constexpr ControlRow kNoPicture{
-      Label, 0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen", kBody};
-  static constexpr ControlRow kWebAddressBeneathPanel{Label, 130, 364, 180, 14, "", kBase};
+  static constexpr ControlRow kNoPicture =
+      Label(0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen").Font(kBody);
+  static constexpr ControlRow kWebAddressBeneathPanel = Label(130, 364, 180, 14).Font(kBase);
+  static constexpr ControlRow kLockedUninstall = kRows[kUninstallOption].Disabled();
 
-  // Copied whole: a copy made element by element is turned into code that stores every field.
-  ControlRow rows[std::size(kRows)];
-  std::copy(std::begin(kRows), std::end(kRows), rows);
-  if (!run.pictureReady) {
-    rows[kSidePicture] = kNoPicture;
-    rows[kWebAddress] = kWebAddressBeneathPanel;
-  }
   const OptionPageTexts texts = TextsOf(run);
-  rows[kProgramLine].text = texts.programLine.c_str();
-  rows[kSetupVersionLine].text = texts.setupVersionLine.c_str();
-  rows[kSetupDateLine].text = texts.setupDateLine.c_str();
-  rows[kCopyrightLine].text = texts.copyrightLine.c_str();
-  rows[kInstalledVersionLine].text = texts.installedVersionLine.c_str();
-  rows[kInstalledDateLine].text = texts.installedDateLine.c_str();
-  rows[kWebAddress].text = run.webAddress.c_str();
-  rows[kUninstallOption].disabled = run.uninstallLocked;
-  const std::vector<platform::ControlId> ids = platform::CreateControlRows(dialog, rows);
+  const bool picture = run.pictureReady;
+  const RowChange changes[] = {
+      {kSidePicture, nullptr, picture ? nullptr : &kNoPicture},
+      {kProgramLine, texts.programLine.c_str()},
+      {kSetupVersionLine, texts.setupVersionLine.c_str()},
+      {kSetupDateLine, texts.setupDateLine.c_str()},
+      {kCopyrightLine, texts.copyrightLine.c_str()},
+      {kInstalledVersionLine, texts.installedVersionLine.c_str()},
+      {kInstalledDateLine, texts.installedDateLine.c_str()},
+      {kUninstallOption, nullptr, run.uninstallLocked ? &kLockedUninstall : nullptr},
+      {kWebAddress, run.webAddress.c_str(), picture ? nullptr : &kWebAddressBeneathPanel},
+  };
+  const auto ids = CreateControlRows(dialog, kRows, changes);
   OptionPage& page = run.page;
   page.dialog = dialog;
   page.installOption = ids[kInstallOption];
@@ -178,29 +183,27 @@ void BuildOptionPage(WizardRun& run) {
       {kFileTypeLabel, kFileTypeBox},
   };
   for (const auto& [label, control] : kNamedBy)
-    platform::LabelControl(ids[label], ids[control]);
-  platform::SetWindowVisible(dialog, true);
+    LabelControl(ids[label], ids[control]);
+  SetWindowVisible(dialog, true);
   CompareWithInstalled(page, run.facts);
 }
 
 void BuildLicencePage(WizardRun& run) {
-  using enum ControlKind;
+  using namespace platform;
   static constexpr ControlRow kRows[] = {
-      {Panel, 4, 4, 492, 290, "", kBold},
-      {Label, 10, 10, 470, 40, kLicenceNote, kBold, kLicencePanel},
-      {RichText, 10, 60, 470, 220, "", kBold, kLicencePanel},
-      {Button, 4, 300, 100, 24, "Akzeptieren", kBold, kInWindow, std::nullopt, false, false,
-       kKeyEnter},
-      {Button, 396, 300, 100, 24, "Abbruch", kBold, kInWindow, std::nullopt, false, false,
-       kKeyEscape},
-      {CentredLabel, 110, 302, 280, 14, "", kBase},
+      Panel(4, 4, 492, 290).Font(kBold),
+      Label(10, 10, 470, 40, kLicenceNote).Font(kBold).In(kLicencePanel),
+      RichText(10, 60, 470, 220).Font(kBold).In(kLicencePanel),
+      Button(4, 300, 100, 24, "Akzeptieren").Font(kBold).PressedBy(kKeyEnter),
+      Button(396, 300, 100, 24, "Abbruch").Font(kBold).PressedBy(kKeyEscape),
+      CentredLabel(110, 302, 280, 14).Font(kBase),
   };
-  ControlRow rows[std::size(kRows)];
-  std::copy(std::begin(kRows), std::end(kRows), rows);
-  rows[kLicenceText].text = run.licenceText.c_str();
-  rows[kLicenceWebAddress].text = run.webAddress.c_str();
-  const std::vector<platform::ControlId> ids =
-      platform::CreateControlRows(numbers::kLicenceWindow, rows);
+  static_assert(std::size(kRows) == kLicencePageRows);
+  const RowChange texts[] = {
+      {kLicenceText, run.licenceText.c_str()},
+      {kLicenceWebAddress, run.webAddress.c_str()},
+  };
+  const auto ids = CreateControlRows(numbers::kLicenceWindow, kRows, texts);
   run.accept = ids[kAccept];
   run.licenceCancel = ids[kLicenceCancel];
 }

@@ -15,7 +15,7 @@ constexpr WindowNumber kWindow = 10;
 
 // A window with a folder tree opened at a folder.
 ControlId OpenTree(const std::string& folder) {
-  WindowSpec window;
+  WindowRow window;
   window.x = 40;
   window.y = 30;
   window.innerWidth = 480;
@@ -23,13 +23,13 @@ ControlId OpenTree(const std::string& folder) {
   window.title = "Baum";
   window.style = kWindowSystemMenu;
   EXPECT_TRUE(OpenWindow(kWindow, window));
-  ControlSpec tree;
+  ControlRow tree;
   tree.kind = ControlKind::FolderTree;
   tree.x = 10;
   tree.y = 10;
   tree.width = 460;
   tree.height = 300;
-  tree.text = folder;
+  tree.text = folder.c_str();
   return CreateControl(kWindow, 0, tree);
 }
 

@@ -37,7 +37,7 @@ TEST(GuiContract, AWindowOpensWithItsInnerSizeTitleAndStyle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    WindowSpec layout = WindowLayout(c.width, c.height, c.style);
+    WindowRow layout = WindowLayout(c.width, c.height, c.style);
     layout.title = "Größe ändern - QVD";
     ASSERT_TRUE(OpenWindow(kFirst, layout));
     EXPECT_TRUE(IsWindowOpen(kFirst));
@@ -118,7 +118,7 @@ TEST(GuiContract, AWindowIsOwnedOnlyByAnOpenWindowAndGoesWithIt) {
   EXPECT_EQ(contract::FactsOf(kThird).owner, kNoWindow);
   const ControlId button = CreateControl(kSecond, 0, Control(ControlKind::Button, 4, 4, "OK"));
   ASSERT_NE(button, 0);
-  ControlSpec panelSpec = Control(ControlKind::Panel, 4, 30);
+  ControlRow panelSpec = Control(ControlKind::Panel, 4, 30);
   panelSpec.height = 60;
   const ControlId panel = CreateControl(kOwnedByOwned, 0, panelSpec);
   const ControlId inPanel =
@@ -305,7 +305,7 @@ StaticColourAnswer PaleMessageColours(const StaticColourRequest& request) {
 
 TEST(GuiContract, TheColourHookAnswersForLabelsInPanelsBeforeTheirOwnColour) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(500, 390)));
-  ControlSpec panelSpec = Control(ControlKind::Panel, 6, 160);
+  ControlRow panelSpec = Control(ControlKind::Panel, 6, 160);
   panelSpec.width = 356;
   panelSpec.height = 100;
   const ControlId panel = CreateControl(kFirst, 0, panelSpec);

@@ -2,6 +2,7 @@
 // made as tables of control rows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ using contract::WindowLayout;
 
 TEST(GuiContract, ControlsKeepTheirTextAndTheirEnabledAndVisibleState) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(500, 400)));
-  ControlSpec panelSpec = Control(ControlKind::Panel, 250, 0);
+  ControlRow panelSpec = Control(ControlKind::Panel, 250, 0);
   panelSpec.width = 240;
   panelSpec.height = 390;
   const ControlId panel = CreateControl(kFirst, 0, panelSpec);
@@ -40,7 +41,8 @@ TEST(GuiContract, ControlsKeepTheirTextAndTheirEnabledAndVisibleState) {
   for (const ControlId parent : {ControlId{0}, panel}) {
     for (const ControlKind kind : kinds) {
       SCOPED_TRACE(static_cast<int>(kind) + 100 * (parent != 0));
-      const ControlId control = CreateControl(kFirst, parent, Control(kind, 4, y += 22, text));
+      const ControlId control =
+          CreateControl(kFirst, parent, Control(kind, 4, y += 22, text.c_str()));
       ASSERT_NE(control, 0);
       EXPECT_EQ(ControlText(control), text);
       SetControlText(control, "Weiter");
@@ -67,7 +69,7 @@ TEST(GuiContract, ControlsKeepTheirTextAndTheirEnabledAndVisibleState) {
 // control that was hidden by itself.
 TEST(GuiContract, VisibleAndEnabledAreEachControlsOwnFlags) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(500, 400, kWindowCaption | kWindowHidden)));
-  ControlSpec panelSpec = Control(ControlKind::Panel, 250, 0);
+  ControlRow panelSpec = Control(ControlKind::Panel, 250, 0);
   panelSpec.width = 240;
   panelSpec.height = 390;
   const ControlId panel = CreateControl(kFirst, 0, panelSpec);
@@ -95,7 +97,7 @@ TEST(GuiContract, ARichTextBoxHoldsALongText) {
   std::string text;
   while (text.size() < 40000)
     text += "Nutzungsbedingungen für QVDLumorak. ";
-  ControlSpec layout = Control(ControlKind::RichText, 10, 60, text);
+  ControlRow layout = Control(ControlKind::RichText, 10, 60, text.c_str());
   layout.width = 470;
   layout.height = 220;
   const ControlId box = CreateControl(kFirst, 0, layout);
@@ -142,7 +144,7 @@ struct ChoicePage {
 ChoicePage OpenChoicePage() {
   ChoicePage page;
   if (!OpenWindow(kFirst, WindowLayout(500, 390))) return page;
-  ControlSpec panelSpec = Control(ControlKind::Panel, 130, 0);
+  ControlRow panelSpec = Control(ControlKind::Panel, 130, 0);
   panelSpec.width = 369;
   panelSpec.height = 350;
   page.panel = CreateControl(kFirst, 0, panelSpec);
@@ -262,7 +264,7 @@ TEST(GuiContract, AControlShowsTheFontItWasMadeWith) {
   int y = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.font);
-    ControlSpec layout = Control(c.kind, 4, y += 24, "Größe");
+    ControlRow layout = Control(c.kind, 4, y += 24, "Größe");
     layout.font = c.font;
     const ControlId control = CreateControl(kFirst, 0, layout);
     ASSERT_NE(control, 0);
@@ -281,18 +283,18 @@ TEST(GuiContract, AControlShowsTheFontItWasMadeWith) {
 
 TEST(GuiContract, ControlsFollowTheirFontWhenItIsReplacedOrFreed) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(300, 200)));
-  ControlSpec panelSpec = Control(ControlKind::Panel, 150, 0);
+  ControlRow panelSpec = Control(ControlKind::Panel, 150, 0);
   panelSpec.height = 190;
   const ControlId panel = CreateControl(kFirst, 0, panelSpec);
   ASSERT_TRUE(LoadFont(3, "Arial", 10, kFontBold));
   ASSERT_TRUE(LoadFont(4, "Arial", 9, kFontPlain));
-  ControlSpec headingSpec = Control(ControlKind::Label, 4, 4, "a");
+  ControlRow headingSpec = Control(ControlKind::Label, 4, 4, "a");
   headingSpec.font = 3;
   const ControlId heading = CreateControl(kFirst, 0, headingSpec);
-  ControlSpec optionSpec = Control(ControlKind::RadioOption, 4, 4);
+  ControlRow optionSpec = Control(ControlKind::RadioOption, 4, 4);
   optionSpec.font = 3;
   const ControlId option = CreateControl(kFirst, panel, optionSpec);
-  ControlSpec bodySpec = Control(ControlKind::Button, 4, 30, "b");
+  ControlRow bodySpec = Control(ControlKind::Button, 4, 30, "b");
   bodySpec.font = 4;
   const ControlId body = CreateControl(kFirst, 0, bodySpec);
   ASSERT_NE(option, 0);
@@ -318,19 +320,17 @@ TEST(GuiContract, RowsAreMadeInOrderIntoTheWindowOrAnEarlierPanel) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(500, 390)));
   ASSERT_TRUE(LoadFont(4, "Arial", 9, kFontPlain));
   constexpr Colour kWhite{255, 255, 255};
-  using enum ControlKind;
   const ControlRow rows[] = {
-      {Panel, 130, 0, 369, 350, "", 4, kInWindow, kWhite},
-      {Label, 4, 6, 350, 18, "Programm: QVDLumorak", 4, 0, kWhite},
-      {Panel, 6, 160, 356, 100, "", 4, 0, {}, true},
-      {Label, 6, 8, 340, 82, "Meldung", 4, 2},
-      {RadioOption, 10, 208, 14, 14, "", 4, 0, {}, false, true, 1},
-      {Button, 320, 358, 80, 26, "Weiter"},
-      {Label, 4, 4, 80, 20, "nirgends", 4, 5},  // "into" a button
-      {Label, 4, 4, 80, 20, "später", 4, 8},    // into a row that comes later
+      Panel(130, 0, 369, 350).Font(4).On(kWhite),
+      Label(4, 6, 350, 18, "Programm: QVDLumorak").Font(4).In(0).On(kWhite),
+      Panel(6, 160, 356, 100).Font(4).In(0).Hidden(),
+      Label(6, 8, 340, 82, "Meldung").Font(4).In(2),
+      Option(10, 208, 14, 14, 1).Font(4).In(0).Disabled(),
+      Button(320, 358, 80, 26, "Weiter"),
+      Label(4, 4, 80, 20, "nirgends").Font(4).In(5),  // "into" a button
+      Label(4, 4, 80, 20, "später").Font(4).In(8),    // into a row that comes later
   };
-  const std::vector<ControlId> ids = CreateControlRows(kFirst, rows);
-  ASSERT_EQ(ids.size(), std::size(rows));
+  const auto ids = CreateControlRows(kFirst, rows);
   for (std::size_t i = 0; i < 6; ++i)
     ASSERT_NE(ids[i], 0) << i;
   EXPECT_EQ(ids[6], 0) << "a row meant for a panel goes nowhere else";
@@ -346,7 +346,8 @@ TEST(GuiContract, RowsAreMadeInOrderIntoTheWindowOrAnEarlierPanel) {
   EXPECT_TRUE(contract::ControlUsesFont(ids[5], contract::kStandardFont));
 
   // The radio option of the table belongs to the group of its row.
-  const ControlId sameGroup = CreateControl(kFirst, 0, Control(RadioOption, 10, 300, "", 1));
+  const ControlId sameGroup =
+      CreateControl(kFirst, 0, Control(ControlKind::RadioOption, 10, 300, "", 1));
   SetControlState(ids[4], 1);
   SetControlState(sameGroup, 1);
   EXPECT_EQ(ControlState(ids[4]), 0);
@@ -354,18 +355,44 @@ TEST(GuiContract, RowsAreMadeInOrderIntoTheWindowOrAnEarlierPanel) {
 
 TEST(GuiContract, ARowInAPanelThatWasNotMadeIsNotMadeEither) {
   ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(300, 200)));
-  using enum ControlKind;
   const ControlRow rows[] = {
-      {Panel, 4, 4, 100, 100, "", kStandardFont, 7},  // in a panel that does not exist
-      {Label, 4, 4, 80, 20, "im Feld", kStandardFont, 0},
-      {Label, 4, 120, 80, 20, "im Fenster"},
+      Panel(4, 4, 100, 100).In(7),  // in a panel that does not exist
+      Label(4, 4, 80, 20, "im Feld").In(0),
+      Label(4, 120, 80, 20, "im Fenster"),
   };
-  const std::vector<ControlId> ids = CreateControlRows(kFirst, rows);
-  EXPECT_EQ(ids, (std::vector<ControlId>{0, 0, ids[2]}));
+  const auto ids = CreateControlRows(kFirst, rows);
+  EXPECT_EQ(ids, (std::array<ControlId, 3>{0, 0, ids[2]}));
   EXPECT_NE(ids[2], 0);
-  EXPECT_TRUE(CreateControlRows(kSecond, rows).size() == 3 &&
-              CreateControlRows(kSecond, rows) == std::vector<ControlId>(3, 0))
+  EXPECT_EQ(CreateControlRows(kSecond, rows), (std::array<ControlId, 3>{}))
       << "nothing for a window that is not open";
+}
+
+// A table stays as written; a making changes a row's text, or puts another row in its place,
+// only where it says so.
+TEST(GuiContract, RowChangesGiveTextsAndRowsForOneMakingOnly) {
+  ASSERT_TRUE(OpenWindow(kFirst, WindowLayout(300, 200)));
+  static constexpr ControlRow kRows[] = {
+      Label(4, 4, 80, 20, "Vorgabe"),
+      Label(4, 30, 80, 20, "bleibt"),
+      Check(4, 60, 80, 20, "Kasten"),
+      Label(4, 90, 80, 20, "ohne Wechsel"),
+  };
+  static constexpr ControlRow kHiddenButton = Button(100, 60, 80, 24, "Knopf").Hidden();
+  const std::string madeNow = std::string("Grüße ") + "von jetzt";
+  const RowChange changes[] = {
+      {0, madeNow.c_str()}, {2, "neu", &kHiddenButton}, {3},  // changes nothing
+  };
+  const auto ids = CreateControlRows(kFirst, kRows, changes);
+  EXPECT_EQ(ControlText(ids[0]), "Grüße von jetzt");
+  EXPECT_EQ(ControlText(ids[1]), "bleibt");
+  EXPECT_EQ(ControlText(ids[2]), "neu") << "the replacing row, with the changed text";
+  EXPECT_FALSE(IsControlVisible(ids[2])) << "as the replacing row says";
+  EXPECT_EQ(ControlText(ids[3]), "ohne Wechsel");
+  EXPECT_STREQ(kRows[0].text, "Vorgabe") << "the table itself is left alone";
+
+  const auto again = CreateControlRows(kFirst, kRows);
+  EXPECT_EQ(ControlText(again[0]), "Vorgabe");
+  EXPECT_TRUE(IsControlVisible(again[2]));
 }
 
 }  // namespace

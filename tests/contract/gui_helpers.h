@@ -14,10 +14,10 @@ inline constexpr platform::WindowNumber kFirst = 10;
 inline constexpr platform::WindowNumber kSecond = 11;
 inline constexpr platform::WindowNumber kThird = 12;
 
-inline platform::WindowSpec WindowLayout(int width, int height,
-                                         std::uint32_t style = platform::kWindowCaption,
-                                         platform::WindowNumber owner = platform::kNoWindow) {
-  platform::WindowSpec layout;
+inline platform::WindowRow WindowLayout(int width, int height,
+                                        std::uint32_t style = platform::kWindowCaption,
+                                        platform::WindowNumber owner = platform::kNoWindow) {
+  platform::WindowRow layout;
   layout.x = 40;
   layout.y = 30;
   layout.innerWidth = width;
@@ -28,9 +28,9 @@ inline platform::WindowSpec WindowLayout(int width, int height,
   return layout;
 }
 
-inline platform::ControlSpec Control(platform::ControlKind kind, int x, int y,
-                                     const std::string& text = "", int group = 0) {
-  platform::ControlSpec layout;
+inline platform::ControlRow Control(platform::ControlKind kind, int x, int y, const char* text = "",
+                                    int group = 0) {
+  platform::ControlRow layout;
   layout.kind = kind;
   layout.x = x;
   layout.y = y;

@@ -32,7 +32,7 @@ class ShownBar {
 
 TEST(ProgressPaintContract, AnUnpaintedValueShowsOnlyWithTheNextPaintedOneAndThenWhole) {
   ASSERT_TRUE(OpenWindow(kFirst, contract::WindowLayout(300, 50)));
-  ControlSpec layout = contract::Control(ControlKind::ProgressBar, 4, 2);
+  ControlRow layout = contract::Control(ControlKind::ProgressBar, 4, 2);
   layout.width = 292;
   layout.height = 12;
   const ControlId bar = CreateControl(kFirst, 0, layout);

@@ -67,7 +67,7 @@ inline void PrepareInstallation() {
   headless::SetEmbeddedItem(static_cast<int>(core::PayloadItem::HelpFile),
                             Pattern(kHelpFileSize, 5));
 
-  platform::WindowSpec main;
+  platform::WindowRow main;
   main.innerWidth = 960;
   main.innerHeight = 720;
   main.style = platform::kWindowSystemMenu | platform::kWindowHidden;

@@ -253,9 +253,9 @@ TEST_F(CarryOutChoiceTest, TheTargetDialogIsATableOfControlsInTheBaseFont) {
           for (platform::ControlId id : headless::ControlsOf(numbers::kTargetDialog)) {
             const headless::ControlRecord& c = *headless::Control(id);
             rows.emplace_back(c.layout.kind, c.layout.x, c.layout.y, c.layout.width,
-                              c.layout.height, c.layout.text);
-            EXPECT_EQ(c.layout.font, numbers::kBaseFont) << c.layout.text;
-            EXPECT_EQ(c.fontNumber, numbers::kBaseFont) << c.layout.text;
+                              c.layout.height, c.madeText);
+            EXPECT_EQ(c.layout.font, numbers::kBaseFont) << c.madeText;
+            EXPECT_EQ(c.fontNumber, numbers::kBaseFont) << c.madeText;
           }
         }),
         Press("OK")});

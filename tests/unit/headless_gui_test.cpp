@@ -15,12 +15,13 @@ class HeadlessGuiTest : public HeadlessTest {
  protected:
   static void Open(platform::WindowNumber number, std::uint32_t style = 0,
                    platform::WindowNumber owner = platform::kNoWindow) {
-    platform::WindowSpec layout;
+    platform::WindowRow layout;
     layout.x = 10;
     layout.y = 20;
     layout.innerWidth = 300;
     layout.innerHeight = 200;
-    layout.title = "window " + std::to_string(number);
+    const std::string title = "window " + std::to_string(number);
+    layout.title = title.c_str();
     layout.style = style;
     layout.owner = owner;
     ASSERT_TRUE(platform::OpenWindow(number, layout));
@@ -29,12 +30,12 @@ class HeadlessGuiTest : public HeadlessTest {
                                   platform::ControlId panel = 0, int group = 0,
                                   const std::string& text = "",
                                   platform::FontNumber font = platform::kStandardFont) {
-    platform::ControlSpec layout;
+    platform::ControlRow layout;
     layout.kind = kind;
     layout.width = 20;
     layout.height = 20;
     layout.group = group;
-    layout.text = text;
+    layout.text = text.c_str();
     layout.font = font;
     return platform::CreateControl(window, panel, layout);
   }
@@ -132,7 +133,7 @@ TEST_F(HeadlessGuiTest, TitleVisibilityAndTopMostChangeTheRecordAndItsHistory) {
   for (const headless::WindowRecord* window :
        {headless::Window(2), &headless::WindowHistory().back()}) {
     EXPECT_EQ(window->title, "Installationsfortschritt ...");
-    EXPECT_EQ(window->layout.title, "window 2") << "as opened";
+    EXPECT_EQ(window->openedTitle, "window 2") << "as opened";
     EXPECT_TRUE(window->visible);
     EXPECT_TRUE(window->topMost);
   }
@@ -326,8 +327,11 @@ TEST_F(HeadlessGuiTest, RegisteredKeysOfAShownWindowGiveShortcuts) {
 TEST_F(HeadlessGuiTest, EnterAndEscapePressTheButtonsOfTheirKeys) {
   Open(6);
   Open(7);
-  const platform::ControlId enter = Make(6, ControlKind::Button, 0, platform::kKeyEnter);
-  const platform::ControlId escape = Make(6, ControlKind::Button, 0, platform::kKeyEscape);
+  const auto button = [](platform::WindowNumber window, int key) {
+    return platform::CreateControl(window, 0, platform::Button(0, 0, 20, 20, "").PressedBy(key));
+  };
+  const platform::ControlId enter = button(6, platform::kKeyEnter);
+  const platform::ControlId escape = button(6, platform::kKeyEscape);
   Make(7, ControlKind::Button);
 
   const platform::Event pressed = headless::KeyPress(6, platform::kKeyEnter);
@@ -354,7 +358,7 @@ TEST_F(HeadlessGuiTest, CloseRequestsReachOpenWindowsHiddenOrNot) {
 
 TEST_F(HeadlessGuiTest, FramesArePlacedAsAskedOrCentredOnTheScreen) {
   Open(1);
-  platform::WindowSpec centred;
+  platform::WindowRow centred;
   centred.innerWidth = 500;
   centred.innerHeight = 390;
   centred.style = platform::kWindowCaption | platform::kWindowCentred;
@@ -383,7 +387,7 @@ TEST_F(HeadlessGuiTest, SystemMenuEntriesGoByTheirPositionAsTheyAreLeft) {
 
 TEST_F(HeadlessGuiTest, WindowsCanBeMadeToFailAndShowImagesOnlyWhileOpen) {
   headless::FailOpeningWindow(3, true);
-  platform::WindowSpec layout;
+  platform::WindowRow layout;
   layout.innerWidth = 10;
   layout.innerHeight = 10;
   EXPECT_FALSE(platform::OpenWindow(3, layout));

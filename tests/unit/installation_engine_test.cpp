@@ -221,7 +221,7 @@ TEST_F(InstallationEngineTest, TheProgressWindowIsTheWizardsWithoutSystemMenu) {
   ASSERT_TRUE(fixture::RunEngine().ended);
   const headless::WindowRecord& window = headless::WindowHistory().at(1);
   EXPECT_EQ(window.number, numbers::kProgressWindow);
-  EXPECT_EQ(window.layout.title, "Installationsfortschritt ...");
+  EXPECT_EQ(window.openedTitle, "Installationsfortschritt ...");
   EXPECT_EQ(window.layout.style, platform::kWindowCaption | platform::kWindowCentred);
   EXPECT_EQ(window.owner, numbers::kWizardMainWindow);
   EXPECT_EQ(window.layout.innerWidth, 300);
@@ -245,7 +245,7 @@ TEST_F(InstallationEngineTest, TheProgressWindowIsTheWizardsWithoutSystemMenu) {
     EXPECT_EQ(control.layout.y, rows[i].y);
     EXPECT_EQ(control.layout.width, rows[i].width);
     EXPECT_EQ(control.layout.height, rows[i].height);
-    EXPECT_EQ(control.layout.text, rows[i].text);
+    EXPECT_EQ(control.madeText, rows[i].text);
     EXPECT_EQ(control.fontNumber, numbers::kBaseFont) << "the wizard's base font";
   }
 }
@@ -399,7 +399,7 @@ TEST_F(InstallationEngineTest, TheStartQuestionSitsBelowTheProgressWindowWithIts
   const headless::WindowRecord& progress = headless::WindowHistory().at(1);
   const headless::WindowRecord* question = headless::Window(numbers::kStartQuestionWindow);
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->layout.title, "QVDLumorak ...");
+  EXPECT_EQ(question->openedTitle, "QVDLumorak ...");
   EXPECT_EQ(question->layout.innerWidth, 300);
   EXPECT_EQ(question->layout.innerHeight, 160);
   const platform::Point frame = {(1280 - 306) / 2, (1024 - 78) / 2};  // the progress window's
@@ -429,7 +429,7 @@ TEST_F(InstallationEngineTest, TheStartQuestionSitsBelowTheProgressWindowWithIts
   EXPECT_EQ(text.y, 2);
   EXPECT_EQ(text.width, 220);
   EXPECT_EQ(text.height, 120);
-  EXPECT_EQ(text.text,
+  EXPECT_EQ(headless::Control(ids[1])->madeText,
             "Version\t: V001.001.018\rDatum\t: 31.12.2012\r\rist auf Ihrem System installiert."
             "\r\rSoll jetzt gestartet werden? Der Start erfolgt\rbei Neuinstallation mit dem "
             "Standardvorgaben\rfür die Einstellungen, ansonsten mit den ge-\rsicherten Daten des "
@@ -437,10 +437,10 @@ TEST_F(InstallationEngineTest, TheStartQuestionSitsBelowTheProgressWindowWithIts
   EXPECT_EQ(text.font, platform::kStandardFont);
   const auto& yes = headless::Control(ids[2])->layout;
   const auto& no = headless::Control(ids[3])->layout;
-  EXPECT_EQ(yes.text, "Ja");
+  EXPECT_EQ(headless::Control(ids[2])->madeText, "Ja");
   EXPECT_EQ(yes.x, 25);
   EXPECT_EQ(yes.y, 126);
-  EXPECT_EQ(no.text, "Nein");
+  EXPECT_EQ(headless::Control(ids[3])->madeText, "Nein");
   EXPECT_EQ(no.x, 155);
   EXPECT_EQ(no.y, 126);
   EXPECT_TRUE(headless::ProgramStarts().empty()) << "Nein starts nothing";

@@ -96,7 +96,7 @@ TEST_F(IntroShowTest, TheWindowIsCentredWithACloseButtonAndItsTitle) {
   ASSERT_EQ(Play([](int) { return headless::KeyPress(kIntro, platform::kKeyEscape); }), 1);
   const headless::WindowRecord& window = headless::WindowHistory().back();
   EXPECT_EQ(window.number, kIntro);
-  EXPECT_EQ(window.layout.title,
+  EXPECT_EQ(window.openedTitle,
             "Willkommen zu - Welcome to - QVDLumorak V001.001.018 - Zum abbrechen <ESC> drücken "
             "oder Fenster schließen");
   EXPECT_EQ(window.layout.innerWidth, 800);
@@ -233,7 +233,7 @@ TEST_F(IntroShowTest, StoppedByTheUserTheButtonsComeAndGoWithinHalfASecond) {
             ADD_FAILURE() << "no button " << text;
             continue;
           }
-          const platform::ControlSpec& layout = headless::Control(id)->layout;
+          const platform::ControlRow& layout = headless::Control(id)->layout;
           EXPECT_EQ(std::vector<int>({layout.x, layout.y, layout.width, layout.height}),
                     std::vector<int>({x, 554, 140, 36}))
               << text;
@@ -359,7 +359,7 @@ TEST_F(IntroShowTest, TheSetupShowsTheIntroBeforeTheWizard) {
       opened.push_back(window.number);
   }
   EXPECT_EQ(opened, (std::vector<platform::WindowNumber>{kIntro, numbers::kWizardDialog}));
-  EXPECT_EQ(headless::Window(kIntro)->layout.title,
+  EXPECT_EQ(headless::Window(kIntro)->openedTitle,
             "Willkommen zu - Welcome to - QVDLumorak V001.001.018 - Zum abbrechen <ESC> drücken "
             "oder Fenster schließen");
   ASSERT_TRUE(lastFrame.has_value());

@@ -16,8 +16,8 @@ class MessageWindowTest : public HeadlessTest {
       return headless::Click(headless::FindControl(9, platform::ControlKind::Button, button));
     });
   }
-  static const platform::ControlSpec& Row(std::size_t index) {
-    return headless::Control(headless::ControlsOf(9).at(index))->layout;
+  static const headless::ControlRecord& Row(std::size_t index) {
+    return *headless::Control(headless::ControlsOf(9).at(index));
   }
 };
 
@@ -111,7 +111,7 @@ TEST_F(MessageWindowTest, SizesAndRowsFollowTheKind) {
     const auto ids = headless::ControlsOf(9);
     ASSERT_EQ(ids.size(), c.rows.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      const platform::ControlSpec& row = headless::Control(ids[i])->layout;
+      const platform::ControlRow& row = headless::Control(ids[i])->layout;
       EXPECT_EQ((std::array<int, 4>{row.x, row.y, row.width, row.height}), c.rows[i]) << i;
       EXPECT_EQ(row.font, platform::kStandardFont);
     }
@@ -125,7 +125,7 @@ TEST_F(MessageWindowTest, TheWindowSitsWhereAskedAndAnswersByItsButton) {
     int answer;
   };
   const Case cases[] = {{0, "OK", 1}, {1, "Ja", 6}, {1, "Nein", 7}};
-  platform::WindowSpec owner;
+  platform::WindowRow owner;
   owner.style = platform::kWindowHidden;
   ASSERT_TRUE(platform::OpenWindow(0, owner));
   for (const Case& c : cases) {
@@ -139,10 +139,10 @@ TEST_F(MessageWindowTest, TheWindowSitsWhereAskedAndAnswersByItsButton) {
     EXPECT_FALSE(window->open);
     EXPECT_EQ(window->layout.x, 30);
     EXPECT_EQ(window->layout.y, 40);
-    EXPECT_EQ(window->layout.title, "Titel");
+    EXPECT_EQ(window->openedTitle, "Titel");
     EXPECT_EQ(window->layout.style, platform::kWindowCaption | platform::kWindowTopMost);
     EXPECT_EQ(window->owner, 0);
-    EXPECT_EQ(Row(0).text, "Frage");
+    EXPECT_EQ(Row(0).madeText, "Frage");
   }
   Press("OK");
   ShowMessageWindow(9, 300, 160, 30, 40, 0, "Titel", 0, 7, install::kNoPicture, 0);
@@ -158,7 +158,7 @@ TEST_F(MessageWindowTest, AWindowThatCannotOpenAnswersZeroAndResetsTheMessage) {
 }
 
 TEST_F(MessageWindowTest, LockWindowPositionRemovesTheMoveEntry) {
-  platform::WindowSpec layout;
+  platform::WindowRow layout;
   layout.style = platform::kWindowSystemMenu;
   ASSERT_TRUE(platform::OpenWindow(3, layout));
   install::LockWindowPosition(3);

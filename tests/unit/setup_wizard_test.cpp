@@ -685,12 +685,12 @@ TEST_F(SetupWizardTest, WithoutItsFontsOrItsWindowsTheWizardReturnsNothingChosen
 // The page's decisions on their own, with both options offered at once, which the comparison
 // never does: a box keeps its mark while another option has it disabled.
 TEST_F(SetupWizardTest, ADisabledBoxKeepsItsCheckMarkForTheNextInstallChoice) {
-  platform::WindowSpec layout;
+  platform::WindowRow layout;
   layout.innerWidth = 500;
   layout.innerHeight = 390;
   ASSERT_TRUE(platform::OpenWindow(numbers::kWizardDialog, layout));
   const auto make = [](ControlKind kind) {
-    platform::ControlSpec control;
+    platform::ControlRow control;
     control.kind = kind;
     control.group = 1;
     return platform::CreateControl(numbers::kWizardDialog, 0, control);

@@ -15,7 +15,7 @@ class WindowColoursTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    platform::WindowSpec layout;
+    platform::WindowRow layout;
     layout.innerWidth = 960;
     layout.innerHeight = 720;
     layout.style = platform::kWindowSystemMenu | platform::kWindowHidden;
@@ -114,11 +114,11 @@ TEST_F(WindowColoursTest, NegativeNumbersAndClosedWindowsAreRefusedWithTheErrorT
 }
 
 TEST_F(WindowColoursTest, TheHookColoursTheMessageLabelAlone) {
-  platform::WindowSpec layout;
+  platform::WindowRow layout;
   layout.innerWidth = 500;
   layout.innerHeight = 390;
   ASSERT_TRUE(platform::OpenWindow(3, layout));
-  platform::ControlSpec panel;
+  platform::ControlRow panel;
   panel.kind = platform::ControlKind::Panel;
   const platform::ControlId messagePanel = platform::CreateControl(3, 0, panel);
   const platform::ControlId message = platform::CreateControl(3, messagePanel, {});

@@ -162,8 +162,9 @@ int OpenMeasuringSurfaceCount();
 
 struct WindowRecord {
   platform::WindowNumber number = platform::kNoWindow;
-  platform::WindowSpec layout;  // as opened
-  std::string title;            // now
+  platform::WindowRow layout;  // as opened, with its title in openedTitle
+  std::string openedTitle;
+  std::string title;  // now
   bool open = false;
   bool visible = false;
   bool topMost = false;
@@ -189,8 +190,9 @@ struct ControlRecord {
   platform::ControlId id = 0;
   platform::WindowNumber window = platform::kNoWindow;
   platform::ControlId panel = 0;
-  platform::ControlSpec layout;  // as created
-  std::string text;              // now
+  platform::ControlRow layout;  // as created, with its text in madeText
+  std::string madeText;
+  std::string text;  // now
   bool enabled = true;
   bool visible = true;
   int state = 0;

@@ -92,7 +92,7 @@ namespace platform {
 using headless::internal::Gui;
 using headless::internal::LiveControl;
 
-ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec& layout) {
+ControlId CreateControl(WindowNumber window, ControlId panel, const ControlRow& layout) {
   headless::internal::WindowExtras* extras = headless::internal::OpenWindowExtras(window);
   if (extras == nullptr) return 0;
   if (panel != 0) {
@@ -107,6 +107,8 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   control.window = window;
   control.panel = panel;
   control.layout = layout;
+  control.madeText = layout.text;
+  control.layout.text = nullptr;  // a text made at run time goes with the making
   control.text = layout.kind == ControlKind::FolderTree
                      ? headless::internal::FolderTreeOpenedAt(layout.text)
                      : layout.text;

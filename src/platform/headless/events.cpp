@@ -66,7 +66,7 @@ platform::Event KeyPress(platform::WindowNumber window, int key) {
   if (key == platform::kKeyEnter || key == platform::kKeyEscape) {
     for (const ControlRecord& control : Gui().controls) {
       if (!control.destroyed && control.window == window &&
-          control.layout.kind == platform::ControlKind::Button && control.layout.group == key) {
+          control.layout.kind == platform::ControlKind::Button && control.layout.key == key) {
         return Click(control.id);
       }
     }

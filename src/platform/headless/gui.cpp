@@ -22,7 +22,7 @@ bool HasTitleBar(std::uint32_t style) {
   return (style & (platform::kWindowCaption | platform::kWindowSystemMenu)) != 0;
 }
 
-platform::Size FrameSize(const platform::WindowSpec& layout) {
+platform::Size FrameSize(const platform::WindowRow& layout) {
   if (!HasTitleBar(layout.style) && (layout.style & platform::kWindowSizingBorder) == 0) {
     return {layout.innerWidth, layout.innerHeight};
   }
@@ -153,12 +153,14 @@ namespace platform {
 
 using headless::internal::Gui;
 
-bool OpenWindow(WindowNumber number, const WindowSpec& layout) {
+bool OpenWindow(WindowNumber number, const WindowRow& layout) {
   CloseWindow(number);
   if (Gui().refusedWindows.count(number) != 0) return false;
   headless::WindowRecord window;
   window.number = number;
   window.layout = layout;
+  window.layout.title = nullptr;  // a title made at run time goes with the opening
+  window.openedTitle = layout.title;
   window.title = layout.title;
   window.open = true;
   window.visible = (layout.style & kWindowHidden) == 0;

@@ -113,7 +113,7 @@ void ButtonClicked(HWND handle) {
 
 }  // namespace win32
 
-ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec& layout) {
+ControlId CreateControl(WindowNumber window, ControlId panel, const ControlRow& layout) {
   HWND parent = win32::WindowHandleOf(window);
   if (panel != 0) {
     const win32::ControlEntry* holder = win32::FindControlEntry(panel);
@@ -127,7 +127,7 @@ ControlId CreateControl(WindowNumber window, ControlId panel, const ControlSpec&
   win32::ControlEntry control;
   control.window = window;
   control.kind = layout.kind;
-  control.group = layout.group;
+  control.group = layout.kind == ControlKind::Button ? layout.key : layout.group;
   if (layout.kind == ControlKind::PictureBox) {
     if (const Image* picture = FindPicture(layout.picture)) {
       control.picture = std::move(win32::DibOfImage(*picture).bitmap);

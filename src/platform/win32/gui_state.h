@@ -45,7 +45,7 @@ struct ControlEntry {
   HWND handle = nullptr;  // a child of the window, destroyed with it
   WindowNumber window = kNoWindow;
   ControlKind kind = ControlKind::Label;
-  int group = 0;
+  int group = 0;         // RadioOption: its group; Button: the key that presses it
   FontNumber font = -1;  // -1: the standard control font
   bool hasBackground = false;
   Colour background;

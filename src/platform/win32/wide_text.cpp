@@ -4,7 +4,7 @@
 
 namespace platform::win32 {
 
-std::wstring Wide(const std::string& text) {
+std::wstring Wide(std::string_view text) {
   const int units =
       MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
@@ -20,7 +20,7 @@ std::string Utf8(const wchar_t* text, int length) {
   return narrow;
 }
 
-void SetTextOf(HWND window, const std::string& text) {
+void SetTextOf(HWND window, std::string_view text) {
   if (window != nullptr) SetWindowTextW(window, Wide(text).c_str());
 }
 

@@ -5,18 +5,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
 
 // UTF-16 of a UTF-8 text, for a wide call.
-std::wstring Wide(const std::string& text);
+std::wstring Wide(std::string_view text);
 // UTF-8 of a UTF-16 text of that many units, or up to its terminating zero when length is -1.
 std::string Utf8(const wchar_t* text, int length = -1);
 
 // Gives a window its text; a null window is left alone.
-void SetTextOf(HWND window, const std::string& text);
+void SetTextOf(HWND window, std::string_view text);
 
 // The user's temporary folder in its long form, ending with a backslash; empty when the system
 // gives none.

@@ -23,7 +23,7 @@ DWORD StyleOf(std::uint32_t style) {
 
 }  // namespace
 
-bool OpenWindow(WindowNumber number, const WindowSpec& layout) {
+bool OpenWindow(WindowNumber number, const WindowRow& layout) {
   CloseWindow(number);
   const DWORD style = StyleOf(layout.style);
   const DWORD extendedStyle = (layout.style & kWindowTopMost) ? WS_EX_TOPMOST : 0;
