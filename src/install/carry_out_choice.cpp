@@ -40,15 +40,18 @@ bool HoldsProductFolderName(const std::string& folder) {
          std::string::npos;
 }
 
+ChoiceDecision Leave(std::string refusal = {}) {
+  return {.action = ChoiceAction::Leave, .refusal = std::move(refusal)};
+}
+
 ChoiceDecision InstallAnew(std::int32_t installChoice) {
   TargetChoice choice = RunTargetDialog(installChoice);
+  if (!choice.taken) return Leave(choice.cancelled ? "Abbruch durch Benutzer" : "");
   if (!platform::CanListFolder(choice.targetFolder)) {
     PendingMessage() = "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?";
-    if (!AskAboutFolder()) LeaveSetup();
+    if (!AskAboutFolder()) return Leave();
     if (!CreateLastFolderLevel(choice.targetFolder)) {
-      PendingMessage() = "Das Verzeichnis <" + choice.ownFolder + ">" + kCouldNotCreate;
-      ShowRefusal();
-      LeaveSetup();
+      return Leave("Das Verzeichnis <" + choice.ownFolder + ">" + kCouldNotCreate);
     }
   }
   return {ChoiceAction::RunEngine, std::move(choice.targetFolder), choice.createDesktopLink,
@@ -68,7 +71,7 @@ ChoiceDecision AskToInstallAnew() {
   PendingMessage() +=
       "Abhilfe: Neuinstallation\r\r"
       "Wollen Sie jetzt neu installieren?";
-  if (!AskAboutFolder()) LeaveSetup();
+  if (!AskAboutFolder()) return Leave();
   return {.action = ChoiceAction::InstallAnew};
 }
 
@@ -99,12 +102,10 @@ ChoiceDecision WorkOnRecordedInstallation(std::int32_t installChoice) {
     PendingMessage() =
         "Das Verzeichnis exisitiert nicht,\r"
         "soll es erzeugt werden?";
-    if (!AskAboutFolder()) LeaveSetup();
+    if (!AskAboutFolder()) return Leave();
     PendingMessage() = kNoMessage;
     if (!CreateLastFolderLevel(target)) {
-      PendingMessage() = "Das Verzeichnis \\" + productFolder + kCouldNotCreate;
-      ShowRefusal();
-      LeaveSetup();
+      return Leave("Das Verzeichnis \\" + productFolder + kCouldNotCreate);
     }
   }
   // An update or repair leaves the document file type as it was registered.
@@ -150,6 +151,12 @@ std::int32_t CarryOut(const ChoiceDecision& decision) {
     case ChoiceAction::RunEngine:
       RunInstallation(decision.targetFolder, decision.createDesktopLink, decision.installChoice,
                       decision.registerFileType);
+    case ChoiceAction::Leave:
+      if (!decision.refusal.empty()) {
+        PendingMessage() = decision.refusal;
+        ShowRefusal();
+      }
+      LeaveSetup();
     default:
       break;
   }

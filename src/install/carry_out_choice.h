@@ -1,7 +1,7 @@
 // Carrying out the wizard's choice: a new installation through the target dialog, an update or
 // repair on the recorded folder, or the removal handed over to the installed program. Deciding
-// asks the user what is to be asked; carrying out does what was decided. A user who cancels, or
-// a folder that cannot be made, ends the setup while deciding, as the boxes said.
+// asks the user what is to be asked and makes the folder the user agreed to; carrying out does
+// what was decided, the end of the setup included.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,9 @@ enum class ChoiceAction : std::uint8_t {
   RunEngine,        // the engine on the target folder with the extras
   HandRemovalOver,  // the program in the target (the recorded) folder removes itself
   RefuseRemoval,    // the program is not where the record puts it
+  // The user declined, the dialog could not be opened or a folder could not be made: the
+  // refusal, where there is one, is shown, then the setup ends.
+  Leave,
 };
 
 struct ChoiceDecision {
@@ -26,11 +29,12 @@ struct ChoiceDecision {
   int createDesktopLink = 0;
   std::int32_t installChoice = 0;
   int registerFileType = 0;
+  std::string refusal = {};
   friend bool operator==(const ChoiceDecision&, const ChoiceDecision&) = default;
 };
 
 // Asks the target dialog and the boxes a choice needs, makes a missing folder the user agreed
-// to, and returns what is to be done.
+// to, and returns what is to be done. Nothing here ends the setup: a "Nein" is a decision too.
 ChoiceDecision DecideChoice(std::int32_t installChoice);
 
 // Returns 0 for Nothing and kReinstallRequested for InstallAnew; every other decision ends the

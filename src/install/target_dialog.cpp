@@ -98,7 +98,8 @@ TargetFields FieldsForSelection(const std::string& selectedFolder) {
 
 TargetChoice RunTargetDialog(std::int32_t installChoice) {
   Controls controls = {};
-  if (!OpenDialog(controls, installChoice)) LeaveSetup();
+  TargetChoice choice;
+  if (!OpenDialog(controls, installChoice)) return choice;
 
   for (;;) {
     const platform::Event event = platform::WaitEvent(platform::kWaitForever);
@@ -110,13 +111,12 @@ TargetChoice RunTargetDialog(std::int32_t installChoice) {
     } else if (event.control == controls[kOk]) {
       break;
     } else if (event.control == controls[kCancel]) {
-      PendingMessage() = "Abbruch durch Benutzer";
-      ShowRefusal();
-      LeaveSetup();
+      choice.cancelled = true;
+      return choice;
     }
   }
 
-  TargetChoice choice;
+  choice.taken = true;
   const std::string ownFolder = platform::ControlText(controls[kOwn]);
   choice.targetFolder = platform::ControlText(controls[kDrive]) +
                         platform::ControlText(controls[kFolder]) + ownFolder;

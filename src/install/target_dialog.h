@@ -42,13 +42,17 @@ enum Row {
 }  // namespace target_controls
 
 struct TargetChoice {
+  // "OK" was pressed. Otherwise "Abbrechen" was (cancelled), or the dialog could not be opened;
+  // the dialog then stays until the setup ends.
+  bool taken = false;
+  bool cancelled = false;
   std::string targetFolder;  // drive + folder + own folder
   std::string ownFolder;
   int createDesktopLink = 0;
   int registerFileType = 0;
 };
 // Shows the dialog for a new installation of that choice (1, 6, 7 or 8) until the user presses
-// "OK". A dialog that cannot be opened, or "Abbrechen", ends the setup.
+// "OK" or "Abbrechen".
 TargetChoice RunTargetDialog(std::int32_t installChoice);
 
 }  // namespace install

@@ -132,7 +132,8 @@ std::ostream& operator<<(std::ostream& out, ChoiceAction action) {
 }
 std::ostream& operator<<(std::ostream& out, const ChoiceDecision& d) {
   return out << "[" << d.action << " " << d.targetFolder << " desktop " << d.createDesktopLink
-             << " choice " << d.installChoice << " file type " << d.registerFileType << "]";
+             << " choice " << d.installChoice << " file type " << d.registerFileType << " refusal "
+             << d.refusal << "]";
 }
 }  // namespace install
 
@@ -145,6 +146,11 @@ using install::ChoiceDecision;
 ChoiceDecision RunEngine(const std::string& targetFolder, int desktopLink, std::int32_t choice,
                          int fileType) {
   return {ChoiceAction::RunEngine, targetFolder, desktopLink, choice, fileType};
+}
+
+// The setup ends, with that refusal shown first where there is one.
+ChoiceDecision Leave(std::string refusal = "") {
+  return {.action = ChoiceAction::Leave, .refusal = std::move(refusal)};
 }
 
 // None when the engine never opened its progress window.
@@ -376,6 +382,7 @@ TEST_F(CarryOutChoiceTest, AMissingTargetFolderIsCreatedOnlyWhenTheUserAgrees) {
     if (c.installed) {
       EXPECT_EQ(outcome.decision, RunEngine("C:\\Apps\\QVDLumorak\\", 1, 8, 1));
     } else {
+      EXPECT_EQ(outcome.decision, Leave(c.refused ? c.boxes.back().second : "")) << c.what;
       EXPECT_FALSE(EngineRan().has_value()) << c.what;
       EXPECT_TRUE(outcome.picturesRemoved) << c.what;
     }
@@ -387,6 +394,7 @@ TEST_F(CarryOutChoiceTest, AbbrechenEndsTheSetupWithItsBoxAndInstallsNothing) {
   Play({Choose("C:\\Users"), Press("Abbrechen")});
   const Outcome outcome = Carry(6);
   ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.decision, Leave("Abbruch durch Benutzer"));
   EXPECT_EQ(Boxes(), (decltype(Boxes()){{"ABBRUCH", "Abbruch durch Benutzer"}}));
   EXPECT_EQ(headless::MessageBoxes()[0].flags, kRefusal);
   EXPECT_FALSE(EngineRan().has_value());
@@ -412,6 +420,7 @@ TEST_F(CarryOutChoiceTest, EnterPressesOkAndEscapeAbbrechen) {
   Play({key(platform::kKeyEscape)});
   const Outcome outcome = Carry(8);
   ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.decision, Leave("Abbruch durch Benutzer"));
   EXPECT_EQ(Boxes(), (decltype(Boxes()){{"ABBRUCH", "Abbruch durch Benutzer"}}));
   EXPECT_FALSE(EngineRan().has_value());
 }
@@ -428,6 +437,8 @@ TEST_F(CarryOutChoiceTest, AClosedOrUnopenableDialogCannotBeLeftWithoutItsButton
   headless::FailOpeningWindow(numbers::kTargetDialog, true);
   const Outcome outcome = Carry(1);
   ASSERT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.decision, Leave()) << "without a box";
+  EXPECT_TRUE(headless::MessageBoxes().empty());
   EXPECT_TRUE(outcome.picturesRemoved);
   EXPECT_FALSE(EngineRan().has_value());
 }
@@ -561,6 +572,7 @@ TEST_F(CarryOutChoiceTest, ARecordedFolderInTheWrongPlaceOffersANewInstallation)
         EXPECT_FALSE(outcome.picturesRemoved);
       } else {
         EXPECT_TRUE(outcome.ended) << c.recorded;
+        EXPECT_EQ(outcome.decision, Leave());
         EXPECT_TRUE(outcome.picturesRemoved);
       }
     }
@@ -595,6 +607,7 @@ TEST_F(CarryOutChoiceTest, AMissingRecordedFolderIsCreatedOnlyWhenTheUserAgrees)
       EXPECT_EQ(outcome.decision, RunEngine("C:\\APPS\\QVDLumorak\\", 0, 3, 0));
       EXPECT_EQ(platform::QueryPath("C:\\Apps\\QVDLumorak"), platform::PathKind::Folder);
     } else {
+      EXPECT_EQ(outcome.decision, Leave(c.refused ? refusal.second : ""));
       EXPECT_FALSE(EngineRan().has_value());
       EXPECT_TRUE(outcome.picturesRemoved);
     }
