@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "install/carry_out_choice_boxes.h"
 #include "install/message_window.h"
-#include "install/messages.h"
 #include "platform/control_rows.h"
 #include "platform/gui.h"
 #include "platform/utf8.h"
