@@ -6,7 +6,7 @@
 # would run with administrator rights. So the programs import only kernel32, advapi32 and the
 # C runtime directly, and reach every other system DLL through a delay-import library: its
 # first call goes through the delay-load helper, whose hook (src/platform/win32/
-# system_libraries.cpp) loads the DLL from the system folder only.
+# system_libraries.cpp, in qvd_win32_support) loads the DLL from the system folder only.
 #
 # qvd_delay_imports: an INTERFACE target that links the delay-import libraries of the DLLs below
 # and builds them first.

@@ -1,4 +1,5 @@
-// The installed programs hold their Windows handles in the same owners as the setup.
+// The installed programs hold their Windows handles in the same owners as the setup
+// (qvd_win32_support, which both programs link).
 #pragma once
 
 #include <windows.h>

@@ -12,11 +12,9 @@ namespace uninstaller {
 
 std::string LinkTarget(const std::string& linkPath) {
   const platform::win32::ComApartment apartment;
-  platform::win32::ComPointer<IShellLinkW> link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(link.receive())))) {
-    return {};
-  }
+  const platform::win32::ComPointer<IShellLinkW> link =
+      platform::win32::NewComObject<IShellLinkW>(apartment, CLSID_ShellLink, IID_IShellLinkW);
+  if (!link) return {};
   platform::win32::ComPointer<IPersistFile> file;
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.receive()))) ||
       FAILED(file->Load(platform::win32::Wide(linkPath).c_str(), STGM_READ))) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/owned.h"
 #include "platform/windows_names.h"
 
 namespace platform {
@@ -38,31 +39,16 @@ FileStatus RemoveFile(const std::string& path);
 // Deletes a folder with everything in it, resetting each file's attributes to normal first.
 FileStatus RemoveFolderTree(const std::string& path);
 
-// An open file. Closes itself when it goes out of scope.
-struct FileHandle;
-void CloseFile(FileHandle& file);
-
+// How an open file is closed: each implementation of the seam closes its own handles.
+struct FileHandleTraits {
+  using Handle = std::uintptr_t;
+  static void Close(Handle file);
+};
+// An open file, or why it did not open. Closes itself when it goes out of scope.
 struct FileHandle {
-  std::uintptr_t handle = 0;
+  Owned<FileHandleTraits> handle;
   FileError error = ERROR_SUCCESS;  // why it did not open
-
-  FileHandle() = default;
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  FileHandle(FileHandle&& other) noexcept : handle(other.handle), error(other.error) {
-    other.handle = 0;
-  }
-  FileHandle& operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-      CloseFile(*this);
-      handle = other.handle;
-      error = other.error;
-      other.handle = 0;
-    }
-    return *this;
-  }
-  ~FileHandle() { CloseFile(*this); }
-  bool IsOpen() const { return handle != 0; }
+  bool IsOpen() const { return static_cast<bool>(handle); }
 };
 
 // Creates a file or truncates an existing one, for writing; others may read it meanwhile.
@@ -89,7 +75,9 @@ Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size);
 // Moves the position to the given offset from the start; false on failure.
 bool SeekInFile(const FileHandle& file, std::uint64_t offset);
 // Closes the file; the handle is empty afterwards. Closing an empty handle does nothing.
-void CloseFile(FileHandle& file);
+inline void CloseFile(FileHandle& file) {
+  file.handle.reset();
+}
 
 // Whole-file conveniences built on the calls above.
 FileStatus WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -5,31 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/owned.h"
 #include "platform/windows_names.h"
 
 namespace platform {
 
-// An open registry key. Closes itself when it goes out of scope.
-struct RegKey;
-void KeyClose(RegKey& key);
-
-struct RegKey {
-  std::uintptr_t handle = 0;
-
-  RegKey() = default;
-  RegKey(const RegKey&) = delete;
-  RegKey& operator=(const RegKey&) = delete;
-  RegKey(RegKey&& other) noexcept : handle(other.handle) { other.handle = 0; }
-  RegKey& operator=(RegKey&& other) noexcept {
-    if (this != &other) {
-      KeyClose(*this);
-      handle = other.handle;
-      other.handle = 0;
-    }
-    return *this;
-  }
-  ~RegKey() { KeyClose(*this); }
+// How an open key is closed: each implementation of the seam closes its own handles.
+struct RegKeyTraits {
+  using Handle = std::uintptr_t;
+  static void Close(Handle key);
 };
+// An open registry key. Closes itself when it goes out of scope.
+using RegKey = Owned<RegKeyTraits>;
 
 // RegOpenKeyEx(root, subKey, 0, access).
 ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key);
@@ -47,7 +34,9 @@ ResultCode KeyQueryValue(const RegKey& key, const std::string& name, std::uint32
 // RegDeleteValue(key, name).
 ResultCode KeyDeleteValue(const RegKey& key, const std::string& name);
 // RegCloseKey; the key is empty afterwards. Closing an empty key does nothing.
-void KeyClose(RegKey& key);
+inline void KeyClose(RegKey& key) {
+  key.reset();
+}
 // Deletes a key with all its sub-keys and values (RegDeleteTree, then the key itself).
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey);
 

@@ -32,7 +32,7 @@ TEST(RegistryContract, KeysOpenWithOrWithoutTrailingBackslashAndInAnyLetterCase)
   EXPECT_EQ(KeyOpen(HKEY_CURRENT_USER, Sub("GRÖßE\\tiefe\\"), KEY_READ, key), ERROR_SUCCESS);
   KeyClose(key);
   EXPECT_EQ(KeyOpen(HKEY_CURRENT_USER, Sub("Größe\\Fehlt"), KEY_READ, key), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(key.handle, 0u);
+  EXPECT_EQ(key.get(), 0u);
 }
 
 TEST(RegistryContract, ALeadingBackslashNamesNoKey) {

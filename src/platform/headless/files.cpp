@@ -190,8 +190,8 @@ platform::FileHandle Failed(platform::FileError error) {
 
 platform::FileHandle Open(const std::string& key, bool write) {
   platform::FileHandle file;
-  file.handle = F().nextHandle++;
-  F().open[file.handle] = OpenFile{key, write, 0};
+  file.handle.reset(F().nextHandle++);
+  F().open[file.handle.get()] = OpenFile{key, write, 0};
   return file;
 }
 
@@ -466,7 +466,7 @@ FileHandle OpenFileForReading(const std::string& path) {
 }
 
 Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size) {
-  auto it = F().open.find(file.handle);
+  auto it = F().open.find(file.handle.get());
   if (it == F().open.end()) return {0, ERROR_INVALID_HANDLE};
   if (!it->second.write) return {0, ERROR_ACCESS_DENIED};
   headless::Entry* entry = Lookup(it->second.key);
@@ -486,7 +486,7 @@ Transfer WriteToFile(const FileHandle& file, const void* data, std::size_t size)
 }
 
 Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
-  auto it = F().open.find(file.handle);
+  auto it = F().open.find(file.handle.get());
   if (it == F().open.end()) return {0, ERROR_INVALID_HANDLE};
   const headless::Entry* entry = Lookup(it->second.key);
   if (entry == nullptr) return {0, ERROR_INVALID_HANDLE};
@@ -500,15 +500,14 @@ Transfer ReadFromFile(const FileHandle& file, void* data, std::size_t size) {
 }
 
 bool SeekInFile(const FileHandle& file, std::uint64_t offset) {
-  auto it = F().open.find(file.handle);
+  auto it = F().open.find(file.handle.get());
   if (it == F().open.end()) return false;
   it->second.position = static_cast<std::size_t>(offset);
   return true;
 }
 
-void CloseFile(FileHandle& file) {
-  if (file.handle != 0) F().open.erase(file.handle);
-  file.handle = 0;
+void FileHandleTraits::Close(Handle file) {
+  F().open.erase(file);
 }
 
 }  // namespace platform

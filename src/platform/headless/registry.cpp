@@ -100,7 +100,7 @@ std::uintptr_t Remember(RootKey root, const std::vector<std::string>& path, bool
 
 // The key behind a handle, or an error code.
 ResultCode Resolve(const platform::RegKey& key, OpenKey*& open, Key*& node) {
-  auto it = R().open.find(key.handle);
+  auto it = R().open.find(key.get());
   if (it == R().open.end()) return platform::ERROR_INVALID_HANDLE;
   open = &it->second;
   node = Find(open->root, open->path);
@@ -146,7 +146,7 @@ ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access
   if (headless::Find(root, path) == nullptr) return ERROR_FILE_NOT_FOUND;
   const bool write = headless::WantsWrite(access);
   if (write && R().refused.count(root) != 0) return ERROR_ACCESS_DENIED;
-  key.handle = headless::Remember(root, path, write);
+  key.reset(headless::Remember(root, path, write));
   return ERROR_SUCCESS;
 }
 
@@ -165,7 +165,7 @@ ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t acce
     }
     node = child.get();
   }
-  key.handle = headless::Remember(root, path, headless::WantsWrite(access));
+  key.reset(headless::Remember(root, path, headless::WantsWrite(access)));
   return ERROR_SUCCESS;
 }
 
@@ -229,9 +229,8 @@ ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {
                                                                           : ERROR_FILE_NOT_FOUND;
 }
 
-void KeyClose(RegKey& key) {
-  if (key.handle != 0) R().open.erase(key.handle);
-  key.handle = 0;
+void RegKeyTraits::Close(Handle key) {
+  R().open.erase(key);
 }
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {

@@ -22,7 +22,7 @@ bool Fits(const std::string& path) {
 }
 
 HANDLE Handle(const FileHandle& file) {
-  return reinterpret_cast<HANDLE>(file.handle);
+  return reinterpret_cast<HANDLE>(file.handle.get());
 }
 
 FileHandle Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
@@ -34,7 +34,7 @@ FileHandle Open(const std::string& path, DWORD access, DWORD share, DWORD dispos
   HANDLE handle = CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
-    file.handle = reinterpret_cast<std::uintptr_t>(handle);
+    file.handle.reset(reinterpret_cast<std::uintptr_t>(handle));
   } else {
     file.error = static_cast<FileError>(GetLastError());
   }
@@ -257,10 +257,8 @@ bool SeekInFile(const FileHandle& file, std::uint64_t offset) {
   return SetFilePointerEx(Handle(file), distance, nullptr, FILE_BEGIN) != 0;
 }
 
-void CloseFile(FileHandle& file) {
-  // The portable handle gives its handle back to the owner, which closes it.
-  const win32::KernelHandle closing(Handle(file));
-  file.handle = 0;
+void FileHandleTraits::Close(Handle file) {
+  CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 using win32::Wide;
 
 HKEY Handle(const RegKey& key) {
-  return reinterpret_cast<HKEY>(key.handle);
+  return reinterpret_cast<HKEY>(key.get());
 }
 
 // Texts are stored as UTF-16, so that every program reads them in its own code page; the
@@ -25,22 +25,22 @@ bool IsText(DWORD kind) {
 }  // namespace
 
 ResultCode KeyOpen(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key) {
-  KeyClose(key);
+  std::uintptr_t* const slot = key.receive();  // what the key held is closed
   win32::RegistryKey opened;
   const LONG result =
       RegOpenKeyExW(win32::RootHandle(root), Wide(subKey).c_str(), 0, access, opened.receive());
-  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(opened.release());
+  if (result == ERROR_SUCCESS) *slot = reinterpret_cast<std::uintptr_t>(opened.release());
   return result;
 }
 
 ResultCode KeyCreate(RootKey root, const std::string& subKey, std::uint32_t access, RegKey& key) {
-  KeyClose(key);
+  std::uintptr_t* const slot = key.receive();  // what the key held is closed
   SECURITY_ATTRIBUTES attributes{};
   win32::RegistryKey created;
   const LONG result =
       RegCreateKeyExW(win32::RootHandle(root), Wide(subKey).c_str(), 0, nullptr,
                       REG_OPTION_NON_VOLATILE, access, &attributes, created.receive(), nullptr);
-  if (result == ERROR_SUCCESS) key.handle = reinterpret_cast<std::uintptr_t>(created.release());
+  if (result == ERROR_SUCCESS) *slot = reinterpret_cast<std::uintptr_t>(created.release());
   return result;
 }
 
@@ -89,10 +89,8 @@ ResultCode KeyDeleteValue(const RegKey& key, const std::string& name) {
   return RegDeleteValueW(Handle(key), Wide(name).c_str());
 }
 
-void KeyClose(RegKey& key) {
-  // The portable key hands its handle back to the owner, which closes it.
-  const win32::RegistryKey closing(Handle(key));
-  key.handle = 0;
+void RegKeyTraits::Close(Handle key) {
+  RegCloseKey(reinterpret_cast<HKEY>(key));
 }
 
 ResultCode KeyDeleteTree(RootKey root, const std::string& subKey) {

@@ -14,11 +14,8 @@ namespace {
 using win32::Utf8;
 using win32::Wide;
 
-win32::ComPointer<IShellLinkW> NewShellLink() {
-  win32::ComPointer<IShellLinkW> link;
-  CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                   reinterpret_cast<void**>(link.receive()));
-  return link;
+win32::ComPointer<IShellLinkW> NewShellLink(const win32::ComApartment& apartment) {
+  return win32::NewComObject<IShellLinkW>(apartment, CLSID_ShellLink, IID_IShellLinkW);
 }
 
 win32::ComPointer<IPersistFile> PersistFileOf(IShellLinkW* link) {
@@ -39,7 +36,7 @@ std::string SpecialFolderLocation(int csidl) {
 
 bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {
   const win32::ComApartment apartment;
-  const win32::ComPointer<IShellLinkW> link = NewShellLink();
+  const win32::ComPointer<IShellLinkW> link = NewShellLink(apartment);
   if (!link) return false;
   link->SetPath(Wide(fields.target).c_str());
   link->SetArguments(Wide(fields.arguments).c_str());
@@ -54,7 +51,7 @@ bool SaveShellLink(const std::string& linkPath, const ShellLink& fields) {
 
 std::optional<ShellLink> LoadShellLink(const std::string& linkPath) {
   const win32::ComApartment apartment;
-  const win32::ComPointer<IShellLinkW> link = NewShellLink();
+  const win32::ComPointer<IShellLinkW> link = NewShellLink(apartment);
   if (!link) return std::nullopt;
   const win32::ComPointer<IPersistFile> file = PersistFileOf(link.get());
   if (!file || file->Load(Wide(linkPath).c_str(), STGM_READ) != S_OK) return std::nullopt;
