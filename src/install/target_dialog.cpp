@@ -27,19 +27,21 @@ constexpr platform::WindowRow kWindow =
         .Titled("Installationspfad auswählen ...");
 
 // The tree's folder is filled in at run time.
-constexpr platform::ControlRow kRows[kCount] = {
-    platform::FolderTree(10, 10, 460, 200).Font(kBase),
-    platform::Label(10, 220, 80, 14, "Laufwerk").Font(kBase),
-    platform::Label(100, 220, 370, 14).Font(kBase),
-    platform::Label(10, 240, 80, 14, "Ordner").Font(kBase),
-    platform::Label(100, 240, 370, 14).Font(kBase),
-    platform::Label(10, 260, 80, 14, "eigener Ordner").Font(kBase),
-    platform::Label(100, 260, 370, 14).Font(kBase),
-    platform::Check(10, 280, 200, 14, "Desktop Link erstellen").Font(kBase),
-    platform::Check(10, 300, 200, 14, "Dateityp anmelden").Font(kBase),
-    platform::Button(10, 330, 120, 24, "OK").Font(kBase).PressedBy(platform::kKeyEnter),
-    platform::Button(350, 330, 120, 24, "Abbrechen").Font(kBase).PressedBy(platform::kKeyEscape),
-};
+constexpr auto kRows = platform::RowsInNamedOrder({
+    {kTree, platform::FolderTree(10, 10, 460, 200).Font(kBase)},
+    {kDriveLabel, platform::Label(10, 220, 80, 14, "Laufwerk").Font(kBase)},
+    {kDrive, platform::Label(100, 220, 370, 14).Font(kBase)},
+    {kFolderLabel, platform::Label(10, 240, 80, 14, "Ordner").Font(kBase)},
+    {kFolder, platform::Label(100, 240, 370, 14).Font(kBase)},
+    {kOwnLabel, platform::Label(10, 260, 80, 14, "eigener Ordner").Font(kBase)},
+    {kOwn, platform::Label(100, 260, 370, 14).Font(kBase)},
+    {kDesktopBox, platform::Check(10, 280, 200, 14, "Desktop Link erstellen").Font(kBase)},
+    {kFileTypeBox, platform::Check(10, 300, 200, 14, "Dateityp anmelden").Font(kBase)},
+    {kOk, platform::Button(10, 330, 120, 24, "OK").Font(kBase).PressedBy(platform::kKeyEnter)},
+    {kCancel,
+     platform::Button(350, 330, 120, 24, "Abbrechen").Font(kBase).PressedBy(platform::kKeyEscape)},
+});
+static_assert(kRows.size() == kCount);
 
 using Controls = std::array<platform::ControlId, kCount>;
 

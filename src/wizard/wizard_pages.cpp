@@ -108,37 +108,38 @@ void BuildOptionPage(WizardRun& run) {
   using namespace platform;
   // With the picture beside the panel; the texts made at run time are given below. The check
   // boxes wait for "installieren", the options for the comparison.
-  static constexpr ControlRow kRows[] = {
-      Picture(0, 0, kSidePictureWidth, kSidePictureHeight, numbers::kIntroPicture1).Font(kBody),
-      Panel(130, 0, 369, 350).Font(kBody).On(kWhite),
-      Line(4, 6, 350, 18),
-      InPanel(Frame(2, 20, 364, 70)),
-      Line(10, 30, 350, 18),
-      Line(10, 50, 350, 18),
-      Line(10, 70, 350, 18),
-      InPanel(Frame(2, 90, 364, 50)),
-      Line(10, 100, 350, 18),
-      Line(10, 120, 350, 18),
-      InPanel(Panel(6, 160, 356, 100)).Hidden(),
-      Label(6, 8, 340, 82).Font(kBold).In(kMessagePanel),
-      InPanel(Frame(2, 148, 364, 149)),
-      InPanel(Option(10, 160, 14, 14, kOptionGroup)),
-      InPanel(Option(10, 184, 14, 14, kOptionGroup)),
-      InPanel(Option(10, 208, 14, 14, kOptionGroup)),
-      Line(30, 160, 300, 18, "installieren"),
-      Line(30, 184, 300, 18, "UpDate installieren"),
-      Line(30, 208, 300, 18, "deinstalieren"),
-      InPanel(Frame(5, 221, 358, 37)),
-      InPanel(Check(10, 234, 14, 14)).Disabled(),
-      InPanel(Check(160, 234, 14, 14)).Disabled(),
-      Line(30, 234, 130, 14, "Desktop Shortcut?"),
-      Line(180, 234, 130, 14, "Dateityp registrieren?"),
-      Line(4, 140, 200, 14, "Bitte eine Option wählen ..."),
-      Label(4, 364, 300, 14).Font(kBase),
-      DialogButton(320, "Weiter", kKeyEnter),
-      DialogButton(418, "Abbruch", kKeyEscape),
-  };
-  static_assert(std::size(kRows) == kOptionPageRows);
+  static constexpr auto kRows = RowsInNamedOrder({
+      {kSidePicture,
+       Picture(0, 0, kSidePictureWidth, kSidePictureHeight, numbers::kIntroPicture1).Font(kBody)},
+      {kPanel, Panel(130, 0, 369, 350).Font(kBody).On(kWhite)},
+      {kProgramLine, Line(4, 6, 350, 18)},
+      {kSetupFrame, InPanel(Frame(2, 20, 364, 70))},
+      {kSetupVersionLine, Line(10, 30, 350, 18)},
+      {kSetupDateLine, Line(10, 50, 350, 18)},
+      {kCopyrightLine, Line(10, 70, 350, 18)},
+      {kInstalledFrame, InPanel(Frame(2, 90, 364, 50))},
+      {kInstalledVersionLine, Line(10, 100, 350, 18)},
+      {kInstalledDateLine, Line(10, 120, 350, 18)},
+      {kMessagePanel, InPanel(Panel(6, 160, 356, 100)).Hidden()},
+      {kMessageLabel, Label(6, 8, 340, 82).Font(kBold).In(kMessagePanel)},
+      {kOptionsFrame, InPanel(Frame(2, 148, 364, 149))},
+      {kInstallOption, InPanel(Option(10, 160, 14, 14, kOptionGroup))},
+      {kUpdateOption, InPanel(Option(10, 184, 14, 14, kOptionGroup))},
+      {kUninstallOption, InPanel(Option(10, 208, 14, 14, kOptionGroup))},
+      {kInstallLabel, Line(30, 160, 300, 18, "installieren")},
+      {kUpdateLabel, Line(30, 184, 300, 18, "UpDate installieren")},
+      {kUninstallLabel, Line(30, 208, 300, 18, "deinstalieren")},
+      {kExtrasFrame, InPanel(Frame(5, 221, 358, 37))},
+      {kDesktopLinkBox, InPanel(Check(10, 234, 14, 14)).Disabled()},
+      {kFileTypeBox, InPanel(Check(160, 234, 14, 14)).Disabled()},
+      {kDesktopLinkLabel, Line(30, 234, 130, 14, "Desktop Shortcut?")},
+      {kFileTypeLabel, Line(180, 234, 130, 14, "Dateityp registrieren?")},
+      {kChoiceLabel, Line(4, 140, 200, 14, "Bitte eine Option wählen ...")},
+      {kWebAddress, Label(4, 364, 300, 14).Font(kBase)},
+      {kNext, DialogButton(320, "Weiter", kKeyEnter)},
+      {kDialogCancel, DialogButton(418, "Abbruch", kKeyEscape)},
+  });
+  static_assert(kRows.size() == kOptionPageRows);
   // Without the picture, its place says so and the web address moves beneath the panel.
   static constexpr ControlRow kNoPicture =
       Label(0, 0, kSidePictureWidth, kSidePictureHeight, "kein Bild geladen").Font(kBody);
@@ -190,15 +191,15 @@ void BuildOptionPage(WizardRun& run) {
 
 void BuildLicencePage(WizardRun& run) {
   using namespace platform;
-  static constexpr ControlRow kRows[] = {
-      Panel(4, 4, 492, 290).Font(kBold),
-      Label(10, 10, 470, 40, kLicenceNote).Font(kBold).In(kLicencePanel),
-      RichText(10, 60, 470, 220).Font(kBold).In(kLicencePanel),
-      Button(4, 300, 100, 24, "Akzeptieren").Font(kBold).PressedBy(kKeyEnter),
-      Button(396, 300, 100, 24, "Abbruch").Font(kBold).PressedBy(kKeyEscape),
-      CentredLabel(110, 302, 280, 14).Font(kBase),
-  };
-  static_assert(std::size(kRows) == kLicencePageRows);
+  static constexpr auto kRows = RowsInNamedOrder({
+      {kLicencePanel, Panel(4, 4, 492, 290).Font(kBold)},
+      {kLicenceNoteLabel, Label(10, 10, 470, 40, kLicenceNote).Font(kBold).In(kLicencePanel)},
+      {kLicenceText, RichText(10, 60, 470, 220).Font(kBold).In(kLicencePanel)},
+      {kAccept, Button(4, 300, 100, 24, "Akzeptieren").Font(kBold).PressedBy(kKeyEnter)},
+      {kLicenceCancel, Button(396, 300, 100, 24, "Abbruch").Font(kBold).PressedBy(kKeyEscape)},
+      {kLicenceWebAddress, CentredLabel(110, 302, 280, 14).Font(kBase)},
+  });
+  static_assert(kRows.size() == kLicencePageRows);
   const RowChange texts[] = {
       {kLicenceText, run.licenceText.c_str()},
       {kLicenceWebAddress, run.webAddress.c_str()},
