@@ -18,11 +18,17 @@
 namespace install {
 namespace {
 
-// The end of both messages about a folder that could not be made.
-constexpr const char* kCouldNotCreate =
+// The messages about a folder that could not be made: the product folder in the dialog's spelling,
+// or as part of the recorded path.
+constexpr char kCouldNotCreate[] =
     " konnte nicht\r"
     "erstellt werden. Stellen Sie sicher, das\r"
     "Sie Administrationsberechtigt sind.";
+constexpr auto kNewFolderNotCreated =
+    product::Join(product::Join("Das Verzeichnis <", kProductFolderPath.text).text,
+                  product::Join(">", kCouldNotCreate).text);
+constexpr auto kRecordedFolderNotCreated = product::Join(
+    product::Join("Das Verzeichnis \\", kProductFolderPath.text).text, kCouldNotCreate);
 
 constexpr const char* kProgramMoved =
     "Das Programm wurde verschoben und kann nicht auf diesem\r"
@@ -40,18 +46,18 @@ bool HoldsProductFolderName(const std::string& folder) {
          std::string::npos;
 }
 
-ChoiceDecision Leave(std::string refusal = {}) {
-  return {.action = ChoiceAction::Leave, .refusal = std::move(refusal)};
+ChoiceDecision Leave(std::string_view refusal = {}) {
+  return {.action = ChoiceAction::Leave, .refusal = refusal};
 }
 
 ChoiceDecision InstallAnew(std::int32_t installChoice) {
   TargetChoice choice = RunTargetDialog(installChoice);
-  if (!choice.taken) return Leave(choice.cancelled ? "Abbruch durch Benutzer" : "");
+  if (!choice.taken) return Leave(choice.cancelled ? "Abbruch durch Benutzer" : std::string_view());
   if (!platform::CanListFolder(choice.targetFolder)) {
     PendingMessage() = "Das Verzeichnis existiert nicht,\rsoll es erzeugt werden?";
     if (!AskAboutFolder()) return Leave();
     if (!CreateLastFolderLevel(choice.targetFolder)) {
-      return Leave("Das Verzeichnis <" + choice.ownFolder + ">" + kCouldNotCreate);
+      return Leave(kNewFolderNotCreated.text);
     }
   }
   return {ChoiceAction::RunEngine, std::move(choice.targetFolder), choice.createDesktopLink,
@@ -105,7 +111,7 @@ ChoiceDecision WorkOnRecordedInstallation(std::int32_t installChoice) {
     if (!AskAboutFolder()) return Leave();
     PendingMessage() = kNoMessage;
     if (!CreateLastFolderLevel(target)) {
-      return Leave("Das Verzeichnis \\" + productFolder + kCouldNotCreate);
+      return Leave(kRecordedFolderNotCreated.text);
     }
   }
   // An update or repair leaves the document file type as it was registered.
@@ -153,7 +159,7 @@ std::int32_t CarryOut(const ChoiceDecision& decision) {
                       decision.registerFileType);
     case ChoiceAction::Leave:
       if (!decision.refusal.empty()) {
-        PendingMessage() = decision.refusal;
+        PendingMessage() = std::string(decision.refusal);
         ShowRefusal();
       }
       LeaveSetup();

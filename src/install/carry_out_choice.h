@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace install {
 
@@ -29,7 +30,7 @@ struct ChoiceDecision {
   int createDesktopLink = 0;
   std::int32_t installChoice = 0;
   int registerFileType = 0;
-  std::string refusal = {};
+  std::string_view refusal = {};  // a text of the program's own
   friend bool operator==(const ChoiceDecision&, const ChoiceDecision&) = default;
 };
 

@@ -117,10 +117,9 @@ TargetChoice RunTargetDialog(std::int32_t installChoice) {
   }
 
   choice.taken = true;
-  const std::string ownFolder = platform::ControlText(controls[kOwn]);
   choice.targetFolder = platform::ControlText(controls[kDrive]) +
-                        platform::ControlText(controls[kFolder]) + ownFolder;
-  choice.ownFolder = ownFolder;
+                        platform::ControlText(controls[kFolder]) +
+                        platform::ControlText(controls[kOwn]);
   choice.createDesktopLink = platform::ControlState(controls[kDesktopBox]);
   choice.registerFileType = platform::ControlState(controls[kFileTypeBox]);
   platform::CloseWindow(numbers::kTargetDialog);

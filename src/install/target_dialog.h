@@ -47,7 +47,6 @@ struct TargetChoice {
   bool taken = false;
   bool cancelled = false;
   std::string targetFolder;  // drive + folder + own folder
-  std::string ownFolder;
   int createDesktopLink = 0;
   int registerFileType = 0;
 };
