@@ -30,6 +30,13 @@ enum WindowStyle : std::uint32_t {
   kWindowTopMost = 1u << 5,       // kept above all other windows
 };
 
+// A copy of a row with one field changed: what each builder of a row does.
+template <typename RowType, typename Field, typename Value>
+constexpr RowType With(RowType row, Field RowType::*field, Value value) {
+  row.*field = value;
+  return row;
+}
+
 // A window as a row: its inner size, where it goes, its title and style. Plain data with named
 // builders, so that a window reads as one line and a table of them costs no code; a title made
 // at run time must outlive the opening (Titled on a copy of the row).
@@ -43,19 +50,15 @@ struct WindowRow {
   std::uint8_t style = 0;
   std::int8_t owner = kNoWindow;  // owned by that window when it is open
 
-  // A copy with one field changed; defined before the builders, which compilers evaluate at
-  // compile time only once it is seen.
-  template <typename Field, typename Value>
-  constexpr WindowRow With(Field WindowRow::*field, Value value) const {
-    WindowRow row = *this;
-    row.*field = value;
-    return row;
+  constexpr WindowRow Titled(const char* text) const {
+    return With(*this, &WindowRow::title, text);
   }
-  constexpr WindowRow Titled(const char* text) const { return With(&WindowRow::title, text); }
   constexpr WindowRow At(int left, int top) const {
-    return With(&WindowRow::x, left).With(&WindowRow::y, top);
+    return With(With(*this, &WindowRow::x, left), &WindowRow::y, top);
   }
-  constexpr WindowRow OwnedBy(WindowNumber number) const { return With(&WindowRow::owner, number); }
+  constexpr WindowRow OwnedBy(WindowNumber number) const {
+    return With(*this, &WindowRow::owner, number);
+  }
 };
 constexpr WindowRow Window(int innerWidth, int innerHeight, std::uint32_t style) {
   WindowRow row;
@@ -154,24 +157,19 @@ struct ControlRow {
   bool disabled = false;
   std::optional<Colour> background = std::nullopt;
 
-  // A copy with one field changed; defined before the builders, which compilers evaluate at
-  // compile time only once it is seen.
-  template <typename Field, typename Value>
-  constexpr ControlRow With(Field ControlRow::*field, Value value) const {
-    ControlRow row = *this;
-    row.*field = value;
-    return row;
+  constexpr ControlRow In(int panelRow) const { return With(*this, &ControlRow::panel, panelRow); }
+  constexpr ControlRow Font(FontNumber number) const {
+    return With(*this, &ControlRow::font, number);
   }
-  constexpr ControlRow In(int panelRow) const { return With(&ControlRow::panel, panelRow); }
-  constexpr ControlRow Font(FontNumber number) const { return With(&ControlRow::font, number); }
   constexpr ControlRow On(Colour colour) const {
-    return With(&ControlRow::background, std::optional<Colour>(colour));
+    return With(*this, &ControlRow::background, std::optional<Colour>(colour));
   }
-  constexpr ControlRow Hidden() const { return With(&ControlRow::hidden, true); }
-  constexpr ControlRow Disabled() const { return With(&ControlRow::disabled, true); }
-  constexpr ControlRow Group(int number) const { return With(&ControlRow::group, number); }
-  constexpr ControlRow PressedBy(int keyCode) const { return With(&ControlRow::key, keyCode); }
-  constexpr ControlRow Showing(const char* shown) const { return With(&ControlRow::text, shown); }
+  constexpr ControlRow Hidden() const { return With(*this, &ControlRow::hidden, true); }
+  constexpr ControlRow Disabled() const { return With(*this, &ControlRow::disabled, true); }
+  constexpr ControlRow Group(int number) const { return With(*this, &ControlRow::group, number); }
+  constexpr ControlRow PressedBy(int keyCode) const {
+    return With(*this, &ControlRow::key, keyCode);
+  }
 };
 
 constexpr ControlRow Row(ControlKind kind, int x, int y, int width, int height,
@@ -207,7 +205,7 @@ constexpr ControlRow Panel(int x, int y, int width, int height) {
   return Row(ControlKind::Panel, x, y, width, height);
 }
 constexpr ControlRow Picture(int x, int y, int width, int height, int number) {
-  return Row(ControlKind::PictureBox, x, y, width, height).With(&ControlRow::picture, number);
+  return With(Row(ControlKind::PictureBox, x, y, width, height), &ControlRow::picture, number);
 }
 constexpr ControlRow RichText(int x, int y, int width, int height) {
   return Row(ControlKind::RichText, x, y, width, height);

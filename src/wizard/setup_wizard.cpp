@@ -39,7 +39,8 @@ constexpr platform::WindowRow kDialogWindow =
     platform::Window(500, 390, platform::kWindowCaption | platform::kWindowCentred)
         .OwnedBy(numbers::kWizardMainWindow);
 constexpr platform::WindowRow kLicenceWindow =
-    kDialogWindow.With(&platform::WindowRow::innerHeight, 330).Titled("LIZENZVEREINBARUNG");
+    platform::With(kDialogWindow, &platform::WindowRow::innerHeight, 330)
+        .Titled("LIZENZVEREINBARUNG");
 
 void PaintBackground(int topColourIndex, int bottomColourIndex) {
   const platform::Colour top = ColourFromTableText(ColourByIndex(topColourIndex));

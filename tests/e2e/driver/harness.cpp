@@ -415,13 +415,45 @@ long AccessibleState(HWND control) {
   return known ? state.lVal : 0;
 }
 
+namespace {
+
+struct MenuSearch {
+  DWORD thread = 0;
+  bool shown = false;
+};
+
+// A drop-down menu is a top-level window of the system's menu class, shown by the thread of the
+// window whose menu it is.
+BOOL CALLBACK FindShownMenu(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<MenuSearch*>(parameter);
+  if (IsWindowVisible(window) && ClassOf(window) == "#32768" &&
+      GetWindowThreadProcessId(window, nullptr) == search.thread) {
+    search.shown = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool MenuShownFor(HWND window) {
+  MenuSearch search;
+  search.thread = GetWindowThreadProcessId(window, nullptr);
+  EnumWindows(FindShownMenu, reinterpret_cast<LPARAM>(&search));
+  return search.shown;
+}
+
+}  // namespace
+
 void ChooseMenuItem(HWND window, char menuLetter, char itemLetter) {
   BringToFront(window);
   // Virtual keys of letters are their capitals.
   const WORD menu = static_cast<WORD>(std::toupper(static_cast<unsigned char>(menuLetter)));
   const WORD item = static_cast<WORD>(std::toupper(static_cast<unsigned char>(itemLetter)));
   PressKeys({{VK_MENU, true}, {menu, true}, {menu, false}, {VK_MENU, false}});
-  ::Sleep(300);  // the menu opens
+  // The item's letter counts only once its menu is open.
+  int waited = 0;
+  for (; !MenuShownFor(window) && waited < 10000; waited += 20)
+    ::Sleep(20);
+  Check(waited < 10000, "the menu opens");
   PressKeys({{item, true}, {item, false}});
 }
 

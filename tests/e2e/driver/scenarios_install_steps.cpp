@@ -233,7 +233,8 @@ bool ChooseInWizard(const e2e::Process& setup, HWND wizard, const std::string& o
           "Weiter can be pressed")) {
     return false;
   }
-  e2e::Sleep(300);  // the wizard reads the choice on the click's event
+  // No wait for the wizard to read the choice: it reads it on each click's event, and the events
+  // of the clicks come in the order of the clicks.
   e2e::SavePicture(wizard, "wizard");
   e2e::Click(next);
   if (option != "installieren") return true;

@@ -135,14 +135,22 @@ E2E_SCENARIO(wizard_refuses_an_older_setup) {
                "intro picture " + std::to_string(number) + " is staged while the wizard shows");
   }
 
-  e2e::Sleep(500);  // let the refusal be painted
-  const std::vector<e2e::Pixel> pixels = e2e::CaptureScreen(e2e::ClientRectOnScreen(message));
+  // Read until the refusal is painted: its field pale, its text magenta.
+  std::vector<e2e::Pixel> pixels;
   int field = 0;
   int magenta = 0;
-  for (const e2e::Pixel& pixel : pixels) {
-    if (Near(pixel, 225, 245, 170, 2)) ++field;
-    if (Near(pixel, 255, 0, 255, 60)) ++magenta;
-  }
+  const DWORD start = GetTickCount();
+  do {
+    pixels = e2e::CaptureScreen(e2e::ClientRectOnScreen(message));
+    field = 0;
+    magenta = 0;
+    for (const e2e::Pixel& pixel : pixels) {
+      if (Near(pixel, 225, 245, 170, 2)) ++field;
+      if (Near(pixel, 255, 0, 255, 60)) ++magenta;
+    }
+    if (field > static_cast<int>(pixels.size()) / 2 && magenta > 20) break;
+    e2e::Sleep(50);
+  } while (GetTickCount() - start < 10000);
   if (e2e::Check(!pixels.empty(), "the screen can be read")) {
     e2e::Check(field > static_cast<int>(pixels.size()) / 2,
                "the message's field is pale: " + std::to_string(field) + " of " +
@@ -152,8 +160,7 @@ E2E_SCENARIO(wizard_refuses_an_older_setup) {
   }
 
   e2e::ClickWithMouse(next);
-  e2e::Sleep(500);
-  e2e::Check(!e2e::WaitForExit(setup, 0).has_value(), "a disabled Weiter does nothing");
+  e2e::Check(!e2e::WaitForExit(setup, 500).has_value(), "a disabled Weiter does nothing");
   e2e::Check(IsWindowVisible(wizard) != FALSE, "the wizard is still shown");
   e2e::Click(cancel);
   e2e::ExpectExitCodeZero(setup, "Abbruch");
