@@ -211,7 +211,8 @@ E2E_SCENARIO(licence_window_shows_the_wrapped_information) {
   HWND install = FirstRadioOption(wizard);
   if (!e2e::Check(install != nullptr && next != nullptr, "the wizard offers installieren")) return;
   e2e::Click(install);
-  e2e::Sleep(300);
+  // The wizard has read the choice once Weiter is enabled for it.
+  e2e::Check(e2e::WaitForEnabled(wizard, next, true), "Weiter is enabled with installieren");
   e2e::Click(next);
 
   HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 20000, setup.id);

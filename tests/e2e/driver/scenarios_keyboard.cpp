@@ -17,18 +17,10 @@ using namespace install_steps;
 constexpr const char* kRepairLabel = "reparieren (Setup-Version gleich der installierten)";
 constexpr const char* kRemovalTitle = "QVDLumorak - Deinstallation";
 
-bool WaitForCheck(HWND box, bool checked) {
-  for (int waited = 0; waited < 5000; waited += 20) {
-    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked) return true;
-    e2e::Sleep(20);
-  }
-  return false;
-}
-
 // Presses the key and expects the box to be ticked (or its option picked) afterwards.
 bool PressAndExpectTicked(HWND window, HWND box, WORD key, const std::string& what) {
   e2e::PressKey(window, key);
-  return e2e::Check(WaitForCheck(box, true), what);
+  return e2e::Check(e2e::WaitForCheck(box, true), what);
 }
 
 // The screen reader's name of each control of a window: the controls found by class and text (a
@@ -141,15 +133,11 @@ bool InstallWithKeys(const e2e::Context& context) {
   if (!e2e::TabTo(target, tree)) return false;
   for (std::size_t next = 1; next < std::size(order); ++next) {
     e2e::PressKey(target, VK_TAB);
-    for (int waited = 0; e2e::Focused(target) != order[next] && waited < 3000; waited += 20)
-      e2e::Sleep(20);
-    e2e::Check(e2e::Focused(target) == order[next],
+    e2e::Check(e2e::WaitForFocus(target, order[next]),
                "Tab goes on to " + e2e::Describe(e2e::TextOf(order[next])));
   }
   e2e::PressShiftKey(target, VK_TAB);
-  for (int waited = 0; e2e::Focused(target) != cancel && waited < 3000; waited += 20)
-    e2e::Sleep(20);
-  e2e::Check(e2e::Focused(target) == cancel, "Shift+Tab goes back to Abbrechen");
+  e2e::Check(e2e::WaitForFocus(target, cancel), "Shift+Tab goes back to Abbrechen");
   if (!e2e::TabTo(target, desktopLink)) return false;
   e2e::PressKey(target, VK_RETURN);
   const auto folder = e2e::WaitForMessageBox("ORDNER?", 30000, setup.id);
@@ -262,12 +250,8 @@ E2E_SCENARIO(focus_cues_and_escape) {
   HWND desktopLabel = e2e::FindControl(wizard, "Static", "Desktop Shortcut?");
   if (install == nullptr || desktop == nullptr || installLabel == nullptr) return;
   e2e::ClickWithMouse(install);
-  if (!e2e::Check(WaitForCheck(install, true), "a click picks installieren")) return;
-  bool focused = false;
-  for (int waited = 0; !focused && waited < 5000; waited += 20) {
-    focused = e2e::Focused(wizard) == install;
-    if (!focused) e2e::Sleep(20);
-  }
+  if (!e2e::Check(e2e::WaitForCheck(install, true), "a click picks installieren")) return;
+  const bool focused = e2e::WaitForFocus(wizard, install, 5000);
   // A cue would come with the click's repaint: none may show while the label is watched.
   e2e::Check(focused && !WaitForFocusCue(installLabel, true, 1500),
              "the option clicked has the keyboard, and its label shows nothing of it");

@@ -12,26 +12,6 @@ constexpr const char* kOlderSetupVersion =
     "Die Setupversion ist älter als eine bereits installierte Version.\r\rDer Vorgang wird "
     "abgebrochen.";
 
-// Waits until the control's enabled state is the expected one. The wizard reads its page after
-// every event, so the user moves the mouse over the window while waiting.
-bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds = 5000) {
-  const DWORD start = GetTickCount();
-  do {
-    if ((IsWindowEnabled(control) != FALSE) == enabled) return true;
-    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-    e2e::Sleep(50);
-  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
-  return false;
-}
-
-bool WaitForCheck(HWND box, bool checked) {
-  for (int waited = 0; waited < 5000; waited += 20) {
-    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked) return true;
-    e2e::Sleep(20);
-  }
-  return false;
-}
-
 std::string IntroPicture(int number) {
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
@@ -63,11 +43,9 @@ E2E_SCENARIO(wizard_without_record_leads_to_the_licence) {
   e2e::Click(install);
   HWND next = e2e::FindControl(wizard, "Button", "Weiter");
   if (!e2e::Check(next != nullptr, "the wizard has Weiter")) return;
-  const DWORD start = GetTickCount();
-  while (SendMessageA(install, BM_GETCHECK, 0, 0) != BST_CHECKED && GetTickCount() - start < 5000)
-    e2e::Sleep(20);
-  e2e::Check(WaitForEnabled(wizard, next, true), "Weiter is enabled with installieren");
-  e2e::Sleep(300);  // the wizard reads the choice on the click's event
+  e2e::WaitForCheck(install, true);
+  // The wizard has read the choice once Weiter is enabled for it.
+  e2e::Check(e2e::WaitForEnabled(wizard, next, true), "Weiter is enabled with installieren");
   e2e::Click(next);
 
   HWND licence = e2e::WaitForWindow("LIZENZVEREINBARUNG", 10000, setup.id);
@@ -106,12 +84,13 @@ E2E_SCENARIO(labels_name_and_pick_their_options) {
   if (install == nullptr || uninstall == nullptr || fileType == nullptr) return;
   e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "deinstalieren"));
   e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "installieren"));
-  e2e::Check(WaitForCheck(install, true), "a click on its label picks installieren");
+  e2e::Check(e2e::WaitForCheck(install, true), "a click on its label picks installieren");
   e2e::Check(SendMessageA(uninstall, BM_GETCHECK, 0, 0) != BST_CHECKED,
              "a click on its label does not pick the disabled deinstalieren");
-  e2e::Check(WaitForEnabled(wizard, fileType, true), "the boxes are offered with installieren");
+  e2e::Check(e2e::WaitForEnabled(wizard, fileType, true),
+             "the boxes are offered with installieren");
   e2e::ClickWithMouse(e2e::FindControl(wizard, "Static", "Dateityp registrieren?"));
-  e2e::Check(WaitForCheck(fileType, true), "a click on its label ticks the box");
+  e2e::Check(e2e::WaitForCheck(fileType, true), "a click on its label ticks the box");
   e2e::ClickAndExpectExitCodeZero(setup, wizard, "Abbruch");
   CoUninitialize();
 }
@@ -129,7 +108,7 @@ E2E_SCENARIO(wizard_refuses_an_older_setup) {
   HWND next = e2e::FindControl(wizard, "Button", "Weiter");
   HWND cancel = e2e::FindControl(wizard, "Button", "Abbruch");
   if (!e2e::Check(next != nullptr && cancel != nullptr, "Weiter and Abbruch are there")) return;
-  e2e::Check(WaitForEnabled(wizard, next, false), "Weiter is disabled");
+  e2e::Check(e2e::WaitForEnabled(wizard, next, false), "Weiter is disabled");
   for (int number = 1; number <= 3; ++number) {
     e2e::Check(e2e::FileExists(IntroPicture(number)),
                "intro picture " + std::to_string(number) + " is staged while the wizard shows");

@@ -22,6 +22,30 @@ bool WaitForIntroHold(HWND intro) {
 
 }  // namespace
 
+bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    if ((IsWindowEnabled(control) != FALSE) == enabled) return true;
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    ::Sleep(50);
+  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
+  return false;
+}
+
+bool WaitForCheck(HWND box, bool checked) {
+  for (int waited = 0; waited < 5000; waited += 20) {
+    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked) return true;
+    ::Sleep(20);
+  }
+  return false;
+}
+
+bool WaitForFocus(HWND window, HWND control, int milliseconds) {
+  for (int waited = 0; Focused(window) != control && waited < milliseconds; waited += 20)
+    ::Sleep(20);
+  return Focused(window) == control;
+}
+
 HWND PassIntroToWizard(const Process& setup, int milliseconds) {
   HWND intro = WaitForWindow(kIntroTitle, milliseconds, setup.id);
   if (intro != nullptr && PicturesWanted() && WaitForIntroHold(intro)) SavePicture(intro, "intro");

@@ -26,6 +26,14 @@ void ExpectExitCodeZero(const Process& setup, const std::string& after);
 // Clicks the button of that text in a window of the setup and expects the setup to end with 0.
 void ClickAndExpectExitCodeZero(const Process& setup, HWND window, const std::string& button);
 
+// Waits until the control's enabled state is the expected one. The wizard reads its page after
+// every event, so the user moves the mouse over the window while waiting.
+bool WaitForEnabled(HWND window, HWND control, bool enabled, int milliseconds = 5000);
+// Waits until the box or option shows that check mark.
+bool WaitForCheck(HWND box, bool checked);
+// Waits until the control has the keyboard in its window.
+bool WaitForFocus(HWND window, HWND control, int milliseconds = 3000);
+
 // The option box (radio option or check box) a user sees beside a label of the window: on the
 // label's line, the nearest to its left.
 HWND OptionBeside(HWND window, const std::string& labelText);
